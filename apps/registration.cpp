@@ -1,0 +1,1 @@
+// Registers the built-in applications with the program registry at start.

@@ -1,0 +1,202 @@
+#include "platform/files.h"
+
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zoz {
+namespace {
+
+unsigned char FoldByte(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+    if (c >= 0xC0 && c <= 0xDF) return static_cast<unsigned char>(c + 32); // А..Я -> а..я
+    if (c == 0xA8) return 0xB8;                                            // Ё -> ё
+    return c;
+}
+
+std::vector<std::string> Components(std::string_view path) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char ch : path) {
+        if (ch == '\\' || ch == '/') {
+            if (!cur.empty()) parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += ch;
+        }
+    }
+    if (!cur.empty()) parts.push_back(cur);
+    return parts;
+}
+
+bool HostIsDir(const std::string& host) {
+    struct stat st{};
+    return stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool HostIsFile(const std::string& host) {
+    struct stat st{};
+    return stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Host name (UTF-8) of component `name` inside host folder `dir`, matched without case.
+std::string ResolveComponent(const std::string& dir, const std::string& name) {
+    std::string wanted = Cp1251ToUtf8(name);
+    std::string exact = dir.empty() ? wanted : dir + "/" + wanted;
+    if (access(exact.c_str(), F_OK) == 0) return wanted;
+    DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return wanted;
+    std::string found = wanted;
+    while (dirent* e = readdir(d)) {
+        if (SameTextNoCase(Utf8ToCp1251(e->d_name), name)) {
+            found = e->d_name;
+            break;
+        }
+    }
+    closedir(d);
+    return found;
+}
+
+} // namespace
+
+bool SameTextNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldByte(static_cast<unsigned char>(a[i])) != FoldByte(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool WildcardMatch(std::string_view p, std::string_view s) {
+    std::size_t pi = 0, si = 0, star = std::string_view::npos, mark = 0;
+    while (si < s.size()) {
+        if (pi < p.size() && (p[pi] == '?' || FoldByte(static_cast<unsigned char>(p[pi])) ==
+                                                   FoldByte(static_cast<unsigned char>(s[si])))) {
+            ++pi, ++si;
+        } else if (pi < p.size() && p[pi] == '*') {
+            star = pi++;
+            mark = si;
+        } else if (star != std::string_view::npos) {
+            pi = star + 1;
+            si = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == '*') ++pi;
+    return pi == p.size();
+}
+
+std::string SysPath(std::string_view path) {
+    bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\');
+    std::string dir = absolute ? "/" : "";
+    for (const std::string& part : Components(path)) {
+        std::string name = part == "." || part == ".." ? part : ResolveComponent(dir, part);
+        dir = dir.empty() ? name : (dir == "/" ? "/" + name : dir + "/" + name);
+    }
+    return dir.empty() ? "." : dir;
+}
+
+bool FileExists(std::string_view path) { return HostIsFile(SysPath(path)); }
+bool DirectoryExists(std::string_view path) { return HostIsDir(SysPath(path)); }
+
+bool CreateDir(std::string_view path) {
+    std::string host = SysPath(path);
+    if (HostIsDir(host)) return true;
+    return mkdir(host.c_str(), 0777) == 0 || HostIsDir(host);
+}
+
+bool RenameFile(std::string_view from, std::string_view to) {
+    return std::rename(SysPath(from).c_str(), SysPath(to).c_str()) == 0;
+}
+
+bool RemoveFile(std::string_view path) { return std::remove(SysPath(path).c_str()) == 0; }
+
+std::vector<DirEntry> ListDir(std::string_view pattern) {
+    std::string_view folder, mask = pattern;
+    auto cut = pattern.find_last_of("\\/");
+    if (cut != std::string_view::npos) {
+        folder = pattern.substr(0, cut);
+        mask = pattern.substr(cut + 1);
+    }
+    std::vector<DirEntry> out;
+    std::string host = folder.empty() ? std::string(".") : SysPath(folder);
+    DIR* d = opendir(host.c_str());
+    if (!d) return out;
+    while (dirent* e = readdir(d)) {
+        std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        std::string sysName = Utf8ToCp1251(name);
+        if (!WildcardMatch(mask, sysName)) continue;
+        DirEntry entry{sysName, HostIsDir(host + "/" + name) ? FileAttrDirectory : FileAttrArchive};
+        out.push_back(entry);
+    }
+    closedir(d);
+    std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+    return out;
+}
+
+bool ReadFileBytes(std::string_view path, std::vector<unsigned char>& out) {
+    out.clear();
+    std::FILE* f = std::fopen(SysPath(path).c_str(), "rb");
+    if (!f) return false;
+    unsigned char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+bool WriteFileBytes(std::string_view path, const void* data, std::size_t size) {
+    std::FILE* f = std::fopen(SysPath(path).c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(data, 1, size, f) == size;
+    return std::fclose(f) == 0 && ok;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            std::size_t end = i;
+            if (end > start && text[end - 1] == '\r') --end;
+            lines.emplace_back(text.substr(start, end - start));
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) {
+        std::string_view last = text.substr(start);
+        if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
+        lines.emplace_back(last);
+    }
+    return lines;
+}
+
+bool ReadTextLines(std::string_view path, std::vector<std::string>& lines) {
+    std::vector<unsigned char> bytes;
+    if (!ReadFileBytes(path, bytes)) {
+        lines.clear();
+        return false;
+    }
+    lines = SplitLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return true;
+}
+
+bool WriteTextLines(std::string_view path, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    return WriteFileBytes(path, text.data(), text.size());
+}
+
+bool IsPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of("\\/:") == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+} // namespace zoz

@@ -1,0 +1,52 @@
+#pragma once
+// The file layer. Paths inside the system are written as on Windows
+// ("Skins\Default\config.cfg", relative to the current directory, Windows-1251);
+// here they are mapped to the host: '\' becomes '/', each component is matched
+// without regard to case, and names are converted to UTF-8.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zoz {
+
+constexpr int FileAttrDirectory = 16; // as a directory listing reports a plain folder
+constexpr int FileAttrArchive = 32;   // a plain file
+
+struct DirEntry {
+    std::string name; // Windows-1251, no folder part
+    int attr = 0;     // FileAttrDirectory or FileAttrArchive
+};
+
+// Host path for a system path; existing components are found case-insensitively.
+std::string SysPath(std::string_view path);
+
+bool FileExists(std::string_view path);      // a plain file
+bool DirectoryExists(std::string_view path); // a folder
+bool CreateDir(std::string_view path);       // true when it exists afterwards
+bool RenameFile(std::string_view from, std::string_view to);
+bool RemoveFile(std::string_view path);
+
+// Entries of the folder of `pattern` whose names match its last component
+// ('*' and '?' wildcards, case-insensitive), sorted by name; "." and ".." left out.
+std::vector<DirEntry> ListDir(std::string_view pattern);
+
+bool ReadFileBytes(std::string_view path, std::vector<unsigned char>& out);
+bool WriteFileBytes(std::string_view path, const void* data, std::size_t size);
+// Lines of a text file; CR LF and LF both end a line, the ends are removed.
+bool ReadTextLines(std::string_view path, std::vector<std::string>& lines);
+// Writes each line followed by CR LF.
+bool WriteTextLines(std::string_view path, const std::vector<std::string>& lines);
+// Splits a byte buffer into lines as ReadTextLines does.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// True when `name` names an entry directly inside a folder: not empty, no
+// folder separators, not "." or "..", no drive colon. Typed names must pass it.
+bool IsPlainFileName(std::string_view name);
+
+// Case-insensitive comparison of system texts (Latin and Cyrillic letters).
+bool SameTextNoCase(std::string_view a, std::string_view b);
+// Wildcard match ('*', '?') without regard to case.
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+
+} // namespace zoz
