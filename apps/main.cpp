@@ -1,1 +1,6 @@
-int main() { return 0; }
+void ShellMain();
+
+int main() {
+    ShellMain();
+    return 0;
+}

@@ -1,0 +1,165 @@
+#include "platform/gl_window.h"
+
+#include "platform/input.h"
+#include "platform/text.h"
+
+#include <SDL2/SDL.h>
+#include <cstdio>
+
+namespace zoz {
+namespace {
+
+struct WindowState {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool videoUp = false;
+    bool headless = false;
+    int32_t headlessW = 0, headlessH = 0;
+    int32_t cursorX = 0, cursorY = 0;
+};
+WindowState g;
+
+} // namespace
+
+SDL_Window* PlatformSdlWindow() { return g.window; }
+
+bool PlatformInitVideo(std::string* why) {
+    if (g.videoUp) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (why) *why = SDL_GetError();
+        return false;
+    }
+    g.videoUp = true;
+    return true;
+}
+
+bool PlatformDesktopSize(int32_t& width, int32_t& height) {
+    if (g.headless) {
+        width = g.headlessW, height = g.headlessH;
+        return true;
+    }
+    SDL_DisplayMode mode;
+    if (!g.videoUp || SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
+    width = mode.w, height = mode.h;
+    return true;
+}
+
+bool PlatformCreateWindow(std::string_view caption, int32_t width, int32_t height, bool fullscreen,
+                          bool hidden) {
+    if (!g.videoUp || g.window) return false;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    Uint32 flags = SDL_WINDOW_OPENGL | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    int x = SDL_WINDOWPOS_UNDEFINED, y = SDL_WINDOWPOS_UNDEFINED;
+    // Full screen is a borderless window over the whole desktop at (0, 0): the
+    // desktop already runs at the size we want, so no mode switch is needed.
+    if (fullscreen) flags |= SDL_WINDOW_BORDERLESS, x = 0, y = 0;
+    std::string title = Cp1251ToUtf8(caption);
+    g.window = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
+    if (!g.window) return false;
+    if (fullscreen) SDL_SetWindowPosition(g.window, 0, 0);
+    SDL_ShowCursor(SDL_ENABLE);
+    return true;
+}
+
+bool PlatformCreateContext() {
+    if (!g.window) return false;
+    g.context = SDL_GL_CreateContext(g.window);
+    if (!g.context) return false;
+    if (SDL_GL_MakeCurrent(g.window, g.context) != 0) return false;
+    SDL_GL_SetSwapInterval(0);
+    return true;
+}
+
+void PlatformDestroyWindow() {
+    if (g.context) {
+        SDL_GL_MakeCurrent(g.window, nullptr);
+        SDL_GL_DeleteContext(g.context);
+        g.context = nullptr;
+    }
+    if (g.window) {
+        SDL_DestroyWindow(g.window);
+        g.window = nullptr;
+    }
+}
+
+bool PlatformHasWindow() { return g.window != nullptr; }
+
+void PlatformSwapBuffers() {
+    if (g.window) SDL_GL_SwapWindow(g.window);
+}
+
+// The main-loop step maps the cursor with the outer rectangle: full screen as
+// (x - left, y - top), framed as (x - (left + side), y - (top - side)), where side is
+// ScreenMarginSide. The viewport is ScreenWidth x ScreenHeight anchored at the
+// client area's bottom-left corner, so we report the rectangle for which that
+// mapping lands on the GL pixel under the pointer, whatever frame the window has.
+void PlatformWindowRect(PlatformRect& r) {
+    if (!g.window) {
+        r = {0, 0, g.headlessW, g.headlessH};
+        return;
+    }
+    int cx = 0, cy = 0, dw = 0, dh = 0;
+    SDL_GetWindowPosition(g.window, &cx, &cy);
+    SDL_GL_GetDrawableSize(g.window, &dw, &dh);
+    int viewportTop = cy + dh - ScreenHeight; // screen y of the viewport's top row
+    if (Fullscreen) {
+        r.left = cx, r.top = viewportTop;
+    } else {
+        r.left = cx - ScreenMarginSide;
+        r.top = viewportTop + ScreenMarginSide;
+    }
+    r.right = r.left + ScreenWidth;
+    r.bottom = r.top + ScreenHeight;
+}
+
+void PlatformCursorPos(int32_t& x, int32_t& y) {
+    if (!g.window) {
+        x = g.cursorX, y = g.cursorY;
+        return;
+    }
+    int gx = 0, gy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    x = gx, y = gy;
+}
+
+BoxAnswer PlatformAskYesNo(std::string_view text, std::string_view caption) {
+    std::string t = Cp1251ToUtf8(text), c = Cp1251ToUtf8(caption);
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+    };
+    SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, nullptr, c.c_str(), t.c_str(), 2, buttons, nullptr};
+    int hit = -1;
+    if (SDL_ShowMessageBox(&data, &hit) != 0) {
+        std::fprintf(stderr, "%s %s (no message box: %s; answering No)\n", c.c_str(), t.c_str(), SDL_GetError());
+        return BoxAnswer::No;
+    }
+    return hit == 1 ? BoxAnswer::Yes : BoxAnswer::No;
+}
+
+void PlatformErrorBox(std::string_view text, std::string_view caption) {
+    std::string t = Cp1251ToUtf8(text), c = Cp1251ToUtf8(caption);
+    std::fprintf(stderr, "%s: %s\n", c.c_str(), t.c_str());
+    std::fflush(stderr);
+    if (g.headless) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, c.c_str(), t.c_str(), nullptr);
+}
+
+void PlatformSetHeadless(int32_t width, int32_t height) {
+    g.headless = true;
+    g.headlessW = width, g.headlessH = height;
+}
+
+void PlatformSetHeadlessCursor(int32_t x, int32_t y) { g.cursorX = x, g.cursorY = y; }
+
+} // namespace zoz
+
+namespace zoz {
+bool PlatformIsHeadless() { return g.headless; }
+} // namespace zoz

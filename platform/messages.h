@@ -1,0 +1,68 @@
+#pragma once
+// Win32-style messages for the GL window's procedure, made from SDL events.
+// The queue keeps Win32's rhythm: callers take one message per frame, key repeat
+// arrives as repeated key-downs, and a paint message is pending whenever the
+// queue is otherwise empty. Mouse motion is read by position, never queued.
+#include <cstdint>
+
+constexpr uint32_t WM_CREATE = 0x0001;
+constexpr uint32_t WM_DESTROY = 0x0002;
+constexpr uint32_t WM_PAINT = 0x000F;
+constexpr uint32_t WM_CLOSE = 0x0010;
+constexpr uint32_t WM_QUIT = 0x0012;
+constexpr uint32_t WM_KEYDOWN = 0x0100;
+constexpr uint32_t WM_KEYUP = 0x0101;
+constexpr uint32_t WM_SYSCOMMAND = 0x0112;
+constexpr uint32_t WM_LBUTTONDOWN = 0x0201;
+constexpr uint32_t WM_LBUTTONUP = 0x0202;
+constexpr uint32_t WM_RBUTTONDOWN = 0x0204;
+constexpr uint32_t WM_RBUTTONUP = 0x0205;
+constexpr uint32_t WM_MBUTTONDOWN = 0x0207;
+constexpr uint32_t WM_MBUTTONUP = 0x0208;
+constexpr uint32_t WM_MOUSEWHEEL = 0x020A;
+
+constexpr uint64_t SC_SCREENSAVE = 0xF140;
+constexpr uint64_t SC_MONITORPOWER = 0xF170;
+constexpr int WHEEL_DELTA = 120;
+
+// Virtual-key codes.
+enum : int {
+    VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_MENU = 0x12,
+    VK_PAUSE = 0x13, VK_CAPITAL = 0x14, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_PRIOR = 0x21, VK_NEXT = 0x22,
+    VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28,
+    VK_SNAPSHOT = 0x2C, VK_INSERT = 0x2D, VK_DELETE = 0x2E, VK_NUMPAD0 = 0x60, VK_MULTIPLY = 0x6A,
+    VK_ADD = 0x6B, VK_SUBTRACT = 0x6D, VK_DECIMAL = 0x6E, VK_DIVIDE = 0x6F, VK_F1 = 0x70, VK_F12 = 0x7B,
+    VK_NUMLOCK = 0x90, VK_OEM_1 = 0xBA, VK_OEM_PLUS = 0xBB, VK_OEM_COMMA = 0xBC, VK_OEM_MINUS = 0xBD,
+    VK_OEM_PERIOD = 0xBE, VK_OEM_2 = 0xBF, VK_OEM_3 = 0xC0, VK_OEM_4 = 0xDB, VK_OEM_5 = 0xDC,
+    VK_OEM_6 = 0xDD, VK_OEM_7 = 0xDE,
+};
+
+struct ZozMsg {
+    uint32_t message = 0;
+    uint64_t wParam = 0;
+    int64_t lParam = 0;
+};
+
+using ZozWndProc = int64_t (*)(uint32_t message, uint64_t wParam, int64_t lParam);
+
+namespace zoz {
+
+void PlatformSetWndProc(ZozWndProc proc);
+// Takes the next message without blocking: a queued one, else WM_PAINT while a
+// window exists (or in headless mode); false only when there is no window at all.
+bool PlatformPeekMessage(ZozMsg& msg);
+// Calls the window procedure with the message and returns its result.
+int64_t PlatformDispatchMessage(const ZozMsg& msg);
+// Appends a message to the queue (the SDL event translation and tests use it).
+void PlatformPostMessage(const ZozMsg& msg);
+void PlatformClearMessages();
+std::size_t PlatformPendingMessages();
+
+// Win32 virtual-key code of a key at the given SDL scancode (the US layout's key at
+// that position); 0 for keys the system does not know.
+int VirtualKeyFromScancode(int scancode);
+
+} // namespace zoz
+
+// The default procedure: nothing to do for the messages that reach it here.
+inline int64_t DefWindowProcZ(uint32_t, uint64_t, int64_t) { return 0; }

@@ -1,0 +1,70 @@
+#include "platform/sys.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <time.h>
+
+namespace zoz {
+namespace {
+
+std::string g_layoutOverride;
+Display* g_display = nullptr;
+bool g_displayTried = false;
+
+} // namespace
+
+ClockTime PlatformClock() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    std::tm local{};
+    localtime_r(&ts.tv_sec, &local);
+    ClockTime t;
+    t.hour = static_cast<uint16_t>(local.tm_hour);
+    t.minute = static_cast<uint16_t>(local.tm_min);
+    t.second = static_cast<uint16_t>(local.tm_sec);
+    t.hundredths = static_cast<uint16_t>(ts.tv_nsec / 10000000);
+    return t;
+}
+
+void PlatformSleep(uint16_t ms) {
+    timespec ts{ms / 1000, static_cast<long>(ms % 1000) * 1000000L};
+    nanosleep(&ts, nullptr);
+}
+
+uint64_t PlatformMilliseconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec / 1000000);
+}
+
+std::string PlatformKeyboardLayoutName() {
+    if (!g_layoutOverride.empty()) return g_layoutOverride;
+    if (!g_displayTried) {
+        g_displayTried = true;
+        g_display = XOpenDisplay(nullptr);
+    }
+    if (!g_display) return "00000409";
+    XkbStateRec state{};
+    if (XkbGetState(g_display, XkbUseCoreKbd, &state) != Success) return "00000409";
+    std::string name;
+    if (XkbDescPtr desc = XkbAllocKeyboard()) {
+        if (XkbGetNames(g_display, XkbGroupNamesMask, desc) == Success && desc->names &&
+            desc->names->groups[state.group] != None) {
+            if (char* atom = XGetAtomName(g_display, desc->names->groups[state.group])) {
+                name = atom;
+                XFree(atom);
+            }
+        }
+        XkbFreeKeyboard(desc, 0, True);
+    }
+    // Group names read like "Russian" or "English (US)".
+    if (name.rfind("Russian", 0) == 0) return "00000419";
+    return "00000409";
+}
+
+void PlatformSetKeyboardLayoutOverride(const std::string& name) { g_layoutOverride = name; }
+
+} // namespace zoz

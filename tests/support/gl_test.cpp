@@ -1,0 +1,49 @@
+#include "tests/support/gl_test.h"
+
+#include "platform/shell.h"
+
+#include <GL/gl.h>
+#include <cstdlib>
+
+namespace zoz::test {
+
+bool OpenGlWindow(int width, int height) {
+    if (PlatformHasWindow()) return true;
+    if (!std::getenv("DISPLAY") || !PlatformInitVideo()) return false;
+    ScreenWidth = width, ScreenHeight = height, Fullscreen = 1;
+    if (!PlatformCreateWindow("test", width, height, true, true) || !PlatformCreateContext()) return false;
+    ApplyShellGLState();
+    return true;
+}
+
+void CloseGlWindow() { PlatformDestroyWindow(); }
+
+std::array<uint8_t, 4> PixelAt(int x, int yFromTop) {
+    std::array<uint8_t, 4> px{1, 2, 3, 4};
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, ScreenHeight - 1 - yFromTop, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    return px;
+}
+
+float DepthAt(int x, int yFromTop) {
+    float d = -1;
+    glReadBuffer(GL_BACK);
+    glReadPixels(x, ScreenHeight - 1 - yFromTop, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &d);
+    return d;
+}
+
+void ClearGl() {
+    ApplyShellGLState();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+bool Near(const std::array<uint8_t, 4>& a, const std::array<uint8_t, 4>& b, int tol) {
+    for (int i = 0; i < 4; ++i)
+        if (std::abs(int(a[i]) - int(b[i])) > tol) return false;
+    return true;
+}
+
+} // namespace zoz::test

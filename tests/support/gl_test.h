@@ -1,0 +1,32 @@
+#pragma once
+// A GL context for drawing tests and benchmarks: one hidden window with the
+// shell's fixed GL state, opened once per process, and pixel probes.
+#include <array>
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+namespace zoz::test {
+
+// Opens (once) a hidden GL window of width x height and applies the shell's GL
+// state; sets ScreenWidth and ScreenHeight. False when no display or context.
+bool OpenGlWindow(int width = 640, int height = 480);
+void CloseGlWindow();
+
+// RGBA of the back-buffer pixel at (x, y), y counted from the top row as on screen.
+std::array<uint8_t, 4> PixelAt(int x, int yFromTop);
+// Depth of the back-buffer pixel (0..1), y from the top.
+float DepthAt(int x, int yFromTop);
+// Puts back the shell GL state, clears colour and depth, identity modelview.
+void ClearGl();
+// True when every channel of a is within tol of b.
+bool Near(const std::array<uint8_t, 4>& a, const std::array<uint8_t, 4>& b, int tol = 8);
+
+// Fixture: the window is opened before the first test and stays open; each test starts cleared.
+class GlTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(OpenGlWindow()) << "no GL context (is DISPLAY set?)"; }
+    void SetUp() override { ClearGl(); }
+};
+
+} // namespace zoz::test
