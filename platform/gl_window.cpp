@@ -7,6 +7,9 @@
 #include <cstdio>
 
 namespace zoz {
+
+bool XQueryCursor(int32_t& x, int32_t& y); // sys.cpp
+
 namespace {
 
 struct WindowState {
@@ -21,10 +24,14 @@ WindowState g;
 
 } // namespace
 
+bool PlatformBoxesToConsoleOnly = false;
+
 SDL_Window* PlatformSdlWindow() { return g.window; }
 
 bool PlatformInitVideo(std::string* why) {
     if (g.videoUp) return true;
+    // A real display only: never fall back to an off-screen or dummy driver.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (why) *why = SDL_GetError();
         return false;
@@ -123,9 +130,13 @@ void PlatformCursorPos(int32_t& x, int32_t& y) {
         x = g.cursorX, y = g.cursorY;
         return;
     }
-    int gx = 0, gy = 0;
-    SDL_GetGlobalMouseState(&gx, &gy);
-    x = gx, y = gy;
+    // Asked of the X server each time: SDL's cached global position misses
+    // synthetic pointer moves.
+    if (!XQueryCursor(x, y)) {
+        int gx = 0, gy = 0;
+        SDL_GetGlobalMouseState(&gx, &gy);
+        x = gx, y = gy;
+    }
 }
 
 BoxAnswer PlatformAskYesNo(std::string_view text, std::string_view caption) {
@@ -147,7 +158,7 @@ void PlatformErrorBox(std::string_view text, std::string_view caption) {
     std::string t = Cp1251ToUtf8(text), c = Cp1251ToUtf8(caption);
     std::fprintf(stderr, "%s: %s\n", c.c_str(), t.c_str());
     std::fflush(stderr);
-    if (g.headless) return;
+    if (g.headless || PlatformBoxesToConsoleOnly) return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, c.c_str(), t.c_str(), nullptr);
 }
 

@@ -35,6 +35,9 @@ BoxAnswer PlatformAskYesNo(std::string_view text, std::string_view caption);
 // An error box with only OK; the text also goes to the console (a box may be impossible).
 void PlatformErrorBox(std::string_view text, std::string_view caption);
 
+// Tests that cannot answer a box: errors go to the console only.
+extern bool PlatformBoxesToConsoleOnly;
+
 // For tests and benchmarks without a window: fixed screen, cursor set by the caller.
 void PlatformSetHeadless(int32_t width, int32_t height);
 void PlatformSetHeadlessCursor(int32_t x, int32_t y);

@@ -34,6 +34,7 @@ void PumpMessages() { PumpOneMessage(); }
 void SwapFrame() { zoz::PlatformSwapBuffers(); }
 
 void ClearFrame() {
+    if (!zoz::PlatformHasWindow()) return; // headless: nothing to clear
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glTranslatef(0, 0, 0);

@@ -40,13 +40,28 @@ uint64_t PlatformMilliseconds() {
     return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec / 1000000);
 }
 
-std::string PlatformKeyboardLayoutName() {
-    if (!g_layoutOverride.empty()) return g_layoutOverride;
+Display* OwnDisplay() {
     if (!g_displayTried) {
         g_displayTried = true;
         g_display = XOpenDisplay(nullptr);
     }
-    if (!g_display) return "00000409";
+    return g_display;
+}
+
+bool XQueryCursor(int32_t& x, int32_t& y) {
+    Display* d = OwnDisplay();
+    if (!d) return false;
+    Window root, child;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned int mask = 0;
+    if (!XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rx, &ry, &wx, &wy, &mask)) return false;
+    x = rx, y = ry;
+    return true;
+}
+
+std::string PlatformKeyboardLayoutName() {
+    if (!g_layoutOverride.empty()) return g_layoutOverride;
+    if (!OwnDisplay()) return "00000409";
     XkbStateRec state{};
     if (XkbGetState(g_display, XkbUseCoreKbd, &state) != Success) return "00000409";
     std::string name;

@@ -1,0 +1,260 @@
+#include "tests/support/e2e.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace zoz::e2e {
+namespace {
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& display, const std::string& cwd,
+            const std::string& log) {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    setpgid(0, 0);
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
+    int fd = open(log.empty() ? "/dev/null" : log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) {
+        dup2(fd, 1);
+        dup2(fd, 2);
+        close(fd);
+    }
+    int nul = open("/dev/null", O_RDONLY);
+    if (nul >= 0) dup2(nul, 0);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+}
+
+void KillGroup(pid_t pid) {
+    if (pid <= 0) return;
+    kill(-pid, SIGKILL);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+bool Exists(const std::string& p) {
+    struct stat st{};
+    return stat(p.c_str(), &st) == 0;
+}
+
+} // namespace
+
+void SleepSeconds(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
+
+Xvfb::Xvfb(int width, int height) {
+    for (int n = 100 + (getpid() % 300); n < 1000; ++n) {
+        std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+        std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
+        if (Exists(lock) || Exists(sock)) continue;
+        display_ = ":" + std::to_string(n);
+        std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+        pid_ = Spawn({"Xvfb", display_, "-screen", "0", screen, "-noreset", "-nolisten", "tcp"}, "", "", "");
+        for (int i = 0; i < 200 && !Exists(sock); ++i) SleepSeconds(0.025);
+        if (Exists(sock)) return;
+        KillGroup(pid_);
+        pid_ = -1;
+    }
+}
+
+Xvfb::~Xvfb() {
+    KillGroup(wm_);
+    KillGroup(pid_);
+}
+
+bool Xvfb::StartWindowManager() {
+    for (const char* wm : {"openbox", "matchbox-window-manager"}) {
+        std::string path = std::string("/usr/bin/") + wm;
+        if (!Exists(path)) continue;
+        wm_ = Spawn({path}, display_, "", "");
+        SleepSeconds(0.8);
+        return true;
+    }
+    return false;
+}
+
+TempDir::TempDir() {
+    char tmpl[] = "/tmp/zoz-e2e-XXXXXX";
+    if (mkdtemp(tmpl)) path_ = tmpl;
+}
+
+TempDir::~TempDir() {
+    if (!path_.empty() && !std::getenv("ZOZ_KEEP_TMP")) std::system(("rm -rf '" + path_ + "'").c_str());
+}
+
+bool TempDir::CopyFrom(const std::string& folder) const {
+    return std::system(("cp -r '" + folder + "/.' '" + path_ + "/'").c_str()) == 0;
+}
+
+std::string Run(const std::string& display, const std::string& cmd, int* status) {
+    std::string full = "DISPLAY=" + display + " timeout -s KILL 20 " + cmd + " 2>/dev/null";
+    std::string out;
+    if (FILE* p = popen(full.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        int st = pclose(p);
+        if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    } else if (status) {
+        *status = -1;
+    }
+    return out;
+}
+
+Program::Program(const std::string& display, const std::string& binary, const std::string& cwd,
+                 const std::vector<std::string>& args)
+    : cwd_(cwd) {
+    std::vector<std::string> argv{binary};
+    argv.insert(argv.end(), args.begin(), args.end());
+    pid_ = Spawn(argv, display, cwd, cwd + "/log.txt");
+}
+
+Program::~Program() {
+    if (pid_ > 0 && !status_.exited) KillGroup(pid_);
+}
+
+bool Program::running() {
+    if (pid_ <= 0 || status_.exited) return false;
+    int st = 0;
+    pid_t r = waitpid(pid_, &st, WNOHANG);
+    if (r == pid_) {
+        status_.exited = WIFEXITED(st);
+        status_.code = WIFEXITED(st) ? WEXITSTATUS(st) : -WTERMSIG(st);
+        if (!status_.exited) status_.exited = true; // ended by a signal: code < 0
+        return false;
+    }
+    return true;
+}
+
+ExitStatus Program::Wait(double seconds) {
+    for (double t = 0; t < seconds; t += 0.05) {
+        if (!running()) return status_;
+        SleepSeconds(0.05);
+    }
+    KillGroup(pid_);
+    status_ = {};
+    pid_ = -1;
+    return status_;
+}
+
+std::string Program::Log() const {
+    std::ifstream f(cwd_ + "/log.txt");
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool AnswerBox(const std::string& display, const std::string& caption, bool yes, double seconds) {
+    for (double t = 0; t < seconds; t += 0.1) {
+        std::istringstream tree(Run(display, "xwininfo -root -tree"));
+        std::string line;
+        while (std::getline(tree, line)) {
+            if (line.find("\"" + caption + "\"") == std::string::npos) continue;
+            std::istringstream words(line);
+            std::string id;
+            words >> id;
+            SleepSeconds(0.3); // let the box map and draw
+            int st = 0;
+            Run(display, "xdotool windowfocus --sync " + id + " key " + (yes ? "Return" : "Escape"), &st);
+            return st == 0;
+        }
+        SleepSeconds(0.1);
+    }
+    return false;
+}
+
+std::string FindWindow(const std::string& display, const std::string& name, double seconds) {
+    for (double t = 0; t < seconds; t += 0.1) {
+        std::istringstream out(Run(display, "xdotool search --onlyvisible --name '^" + name + "$'"));
+        std::string id;
+        if (out >> id) return id;
+        SleepSeconds(0.1);
+    }
+    return "";
+}
+
+bool WindowGeometry(const std::string& display, const std::string& id, Geometry& g) {
+    std::istringstream out(Run(display, "xwininfo -id " + id));
+    std::string line;
+    int found = 0;
+    while (std::getline(out, line)) {
+        auto grab = [&](const char* key, int& v) {
+            auto p = line.find(key);
+            if (p == std::string::npos) return;
+            v = std::atoi(line.c_str() + p + std::strlen(key));
+            ++found;
+        };
+        grab("Absolute upper-left X:", g.x);
+        grab("Absolute upper-left Y:", g.y);
+        grab("Width:", g.width);
+        grab("Height:", g.height);
+    }
+    return found == 4;
+}
+
+bool WindowIsBorderless(const std::string& display, const std::string& id) {
+    // The window manager reports the frame it drew; none at all means borderless.
+    std::string out = Run(display, "xprop -id " + id + " _NET_FRAME_EXTENTS");
+    auto eq = out.find('=');
+    if (eq == std::string::npos) return false;
+    std::istringstream nums(out.substr(eq + 1));
+    std::string tok;
+    long sum = 0;
+    int n = 0;
+    while (std::getline(nums, tok, ',')) sum += std::strtol(tok.c_str(), nullptr, 0), ++n;
+    return n == 4 && sum == 0;
+}
+
+bool CloseWindow(const std::string& display, const std::string& id) {
+    Display* d = XOpenDisplay(display.c_str());
+    if (!d) return false;
+    Window w = static_cast<Window>(std::strtoul(id.c_str(), nullptr, 0));
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = CurrentTime;
+    Status s = XSendEvent(d, w, False, NoEventMask, &ev);
+    XFlush(d);
+    XCloseDisplay(d);
+    return s != 0;
+}
+
+bool Screenshot(const std::string& display, const std::string& png) {
+    int st = 0;
+    Run(display, "import -window root '" + png + "'", &st);
+    return st == 0;
+}
+
+std::array<int, 3> ScreenshotPixel(const std::string& png, int x, int y) {
+    std::string out = Run("", "/usr/bin/convert '" + png + "' -crop 1x1+" + std::to_string(x) + "+" +
+                                  std::to_string(y) + " -depth 8 txt:-");
+    std::array<int, 3> rgb{-1, -1, -1};
+    auto p = out.find("\n");
+    if (p == std::string::npos) return rgb;
+    auto open = out.find('(', p);
+    if (open == std::string::npos) return rgb;
+    std::sscanf(out.c_str() + open + 1, "%d,%d,%d", &rgb[0], &rgb[1], &rgb[2]);
+    return rgb;
+}
+
+std::string ShellBinary() { return std::string(ZOZ_BINARY_DIR) + "/zozivu"; }
+std::string ResourceFolder() { return std::string(ZOZ_BINARY_DIR) + "/resources"; }
+
+} // namespace zoz::e2e
