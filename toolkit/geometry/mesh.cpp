@@ -10,7 +10,11 @@ GlVokObj3 PointSphereMesh;
 GlVokObj3 CubeMesh;
 
 namespace zoz {
-void ResetMeshes() {
+void BuildSharedMeshes() {
+    MakePointSphere(PointSphereMesh);
+    MakeCube(CubeMesh);
+}
+void FreeSharedMeshes() {
     FreeObj3(PointSphereMesh);
     FreeObj3(CubeMesh);
 }

@@ -28,5 +28,6 @@ void DrawObj3TwoSided(const GlVokObj3& o, const GlVokKoor& position, double scal
 void DrawPointSphere(const GlVokKoor& position, double size); // PointSphereMesh
 
 namespace zoz {
-void ResetMeshes(); // both shared meshes empty again (tests)
+void BuildSharedMeshes(); // MakePointSphere(PointSphereMesh), then MakeCube(CubeMesh)
+void FreeSharedMeshes();  // both shared meshes empty again (shutdown, tests)
 } // namespace zoz

@@ -87,10 +87,9 @@ TEST(Meshes, PointSphereLayout) {
 }
 
 TEST(Meshes, FreeAndSharedMeshes) {
-    MakePointSphere(PointSphereMesh);
-    MakeCube(CubeMesh);
+    zoz::BuildSharedMeshes();
     EXPECT_EQ(PointSphereMesh.points.size(), 212u);
-    zoz::ResetMeshes();
+    zoz::FreeSharedMeshes();
     EXPECT_TRUE(PointSphereMesh.points.empty());
     EXPECT_TRUE(CubeMesh.faces.empty());
 }
