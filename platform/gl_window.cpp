@@ -22,6 +22,24 @@ struct WindowState {
 };
 WindowState g;
 
+// A framed window's outer size is the desktop's, as the shell expects: once the
+// window manager has framed it, shrink the client by the frame and put the frame
+// at the origin. The GL viewport keeps the full size and overhangs the caption.
+void FitFrameToDesktop(int width, int height) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    for (int i = 0; i < 40; ++i) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(g.window, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0)
+            break;
+        SDL_Delay(10);
+    }
+    if (top + left + bottom + right == 0) return; // no window manager: no frame
+    SDL_SetWindowMinimumSize(g.window, 1, 1);
+    SDL_SetWindowSize(g.window, width - left - right, height - top - bottom);
+    SDL_SetWindowPosition(g.window, left, top);
+    SDL_PumpEvents();
+}
+
 } // namespace
 
 bool PlatformBoxesToConsoleOnly = false;
@@ -70,6 +88,7 @@ bool PlatformCreateWindow(std::string_view caption, int32_t width, int32_t heigh
     g.window = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
     if (!g.window) return false;
     if (fullscreen) SDL_SetWindowPosition(g.window, 0, 0);
+    else if (!hidden) FitFrameToDesktop(width, height);
     SDL_ShowCursor(SDL_ENABLE);
     return true;
 }

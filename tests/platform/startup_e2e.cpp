@@ -21,6 +21,7 @@ Started StartShell(const Xvfb& x, Program& shell, bool fullscreen) {
     return s;
 }
 
+// Framed: the frame's outer size is the desktop's, its client below the caption.
 TEST(Startup, NoGivesFramedWindowOfDesktopSize) {
     Xvfb x(1024, 768);
     ASSERT_TRUE(x.ok());
@@ -28,9 +29,14 @@ TEST(Startup, NoGivesFramedWindowOfDesktopSize) {
     TempDir dir;
     Program shell(x.display(), ShellBinary(), dir.path());
     Started s = StartShell(x, shell, false);
-    EXPECT_EQ(s.geometry.width, 1024);
-    EXPECT_EQ(s.geometry.height, 768);
     EXPECT_FALSE(WindowIsBorderless(x.display(), s.window));
+    Geometry outer;
+    ASSERT_TRUE(FrameGeometry(x.display(), s.window, outer));
+    EXPECT_EQ(outer.x, 0);
+    EXPECT_EQ(outer.y, 0);
+    EXPECT_EQ(outer.width, 1024);
+    EXPECT_EQ(outer.height, 768);
+    EXPECT_LT(s.geometry.height, 768);
     ASSERT_TRUE(CloseWindow(x.display(), s.window));
     ExitStatus st = shell.Wait(20);
     EXPECT_TRUE(st.exited) << shell.Log();

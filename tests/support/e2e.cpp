@@ -206,6 +206,18 @@ bool WindowGeometry(const std::string& display, const std::string& id, Geometry&
     return found == 4;
 }
 
+bool FrameGeometry(const std::string& display, const std::string& id, Geometry& g) {
+    if (!WindowGeometry(display, id, g)) return false;
+    std::string out = Run(display, "xprop -id " + id + " _NET_FRAME_EXTENTS");
+    auto eq = out.find('=');
+    long e[4] = {0, 0, 0, 0}; // left, right, top, bottom
+    if (eq != std::string::npos)
+        std::sscanf(out.c_str() + eq + 1, " %ld, %ld, %ld, %ld", &e[0], &e[1], &e[2], &e[3]);
+    g.x -= int(e[0]), g.y -= int(e[2]);
+    g.width += int(e[0] + e[1]), g.height += int(e[2] + e[3]);
+    return true;
+}
+
 bool WindowIsBorderless(const std::string& display, const std::string& id) {
     // The window manager reports the frame it drew; none at all means borderless.
     std::string out = Run(display, "xprop -id " + id + " _NET_FRAME_EXTENTS");

@@ -74,6 +74,8 @@ struct Geometry {
 };
 // Position and size of the window's client area on the screen.
 bool WindowGeometry(const std::string& display, const std::string& id, Geometry& g);
+// Position and size of the window with the frame the window manager drew around it.
+bool FrameGeometry(const std::string& display, const std::string& id, Geometry& g);
 // True when the window manager drew no frame around the window (needs a window manager).
 bool WindowIsBorderless(const std::string& display, const std::string& id);
 // Asks the window to close, as a window manager's close button does.
