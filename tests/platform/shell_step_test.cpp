@@ -165,7 +165,9 @@ TEST_P(FrameRateTest, DelayFollowsRate) {
     UserDelay = r.userDelay;
     for (; g_frame < r.fps * r.seconds; ++g_frame) FrameRateRegulator();
     EXPECT_EQ(FrameDelay, r.wantDelay);
-    if (r.wantSleeps >= 0) EXPECT_EQ(g_sleeps, r.wantSleeps);
+    if (r.wantSleeps >= 0) {
+        EXPECT_EQ(g_sleeps, r.wantSleeps);
+    }
     zoz::ResetShellState();
 }
 

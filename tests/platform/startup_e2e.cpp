@@ -17,7 +17,9 @@ Started StartShell(const Xvfb& x, Program& shell, bool fullscreen) {
     EXPECT_TRUE(AnswerBox(x.display(), "Question!", fullscreen)) << shell.Log();
     s.window = FindWindow(x.display(), "ZE Zozivu");
     EXPECT_FALSE(s.window.empty()) << shell.Log();
-    if (!s.window.empty()) EXPECT_TRUE(WindowGeometry(x.display(), s.window, s.geometry));
+    if (!s.window.empty()) {
+        EXPECT_TRUE(WindowGeometry(x.display(), s.window, s.geometry));
+    }
     return s;
 }
 
