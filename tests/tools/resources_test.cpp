@@ -1,0 +1,162 @@
+// The generated resource set holds every picture and sound the shell and its programs
+// ask for by name, a skin whose configuration loads cleanly, and a usable default font.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "platform/files.h"
+#include "shell/loaders/skin_loader.h"
+
+namespace {
+
+class ResourcesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        old_ = std::filesystem::current_path();
+        ASSERT_TRUE(std::filesystem::is_directory(ZOZ_BINARY_DIR "/resources"));
+        std::filesystem::current_path(ZOZ_BINARY_DIR "/resources");
+    }
+    void TearDown() override { std::filesystem::current_path(old_); }
+
+    // Names as listed (exact case: lookups by name compare bytes).
+    static std::set<std::string> Listed(const char* pattern) {
+        std::set<std::string> names;
+        for (const auto& e : zoz::ListDir(pattern))
+            names.insert(e.name);
+        return names;
+    }
+
+  private:
+    std::filesystem::path old_;
+};
+
+TEST_F(ResourcesTest, EveryNamedTextureIsThere) {
+    const char* names[] = {"close",
+                           "close2",
+                           "close3",
+                           "SystemMenu1",
+                           "SystemMenu2",
+                           "SystemMenu3",
+                           "SystemApplications",
+                           "SystemOff",
+                           "SystemDir",
+                           "SystemFontsMgr",
+                           "SystemSoundsMgr",
+                           "SystemReadKey",
+                           "SystemTaskMgr",
+                           "DoskaProgram",
+                           "NDProgram",
+                           "ZapisnayaProgram",
+                           "ProgrammaKoh6U",
+                           "l1",
+                           "l2",
+                           "p1",
+                           "p2",
+                           "point",
+                           "point_pressed",
+                           "point_over",
+                           "Line",
+                           "Plosk",
+                           "UN"};
+    std::set<std::string> listed = Listed("Textures\\*.png");
+    for (const char* n : names)
+        EXPECT_TRUE(listed.count(std::string(n) + ".png")) << n;
+}
+
+TEST_F(ResourcesTest, EveryNamedSoundIsA16BitMonoPcmWave) {
+    std::vector<std::string> names = {"SystemWelcom2", "SystemClickWindow", "SystemButton2",
+                                      "SystemButton3", "SystemButton4",     "SystemBeep"};
+    for (int i = 1; i <= 20; ++i)
+        names.push_back((i < 10 ? "no0" : "no") + std::to_string(i));
+    std::set<std::string> listed = Listed("Sounds\\*.wav");
+    for (const auto& n : names) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(listed.count(n + ".wav"));
+        std::vector<unsigned char> b;
+        ASSERT_TRUE(zoz::ReadFileBytes("Sounds\\" + n + ".wav", b));
+        ASSERT_GT(b.size(), 44u + 200u);
+        auto u16 = [&](size_t at) { return b[at] | b[at + 1] << 8; };
+        EXPECT_EQ(std::memcmp(b.data(), "RIFF", 4), 0);
+        EXPECT_EQ(std::memcmp(b.data() + 8, "WAVEfmt ", 8), 0);
+        EXPECT_EQ(u16(20), 1);  // PCM
+        EXPECT_EQ(u16(22), 1);  // mono
+        EXPECT_EQ(u16(34), 16); // bits
+        EXPECT_EQ(std::memcmp(b.data() + 36, "data", 4), 0);
+        EXPECT_EQ(size_t(u16(40) | u16(42) << 16), b.size() - 44);
+    }
+}
+
+unsigned int PngOnly(std::string_view path) {
+    std::vector<unsigned char> b;
+    if (!zoz::ReadFileBytes(path, b) || b.size() < 8 || std::memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8) != 0)
+        throw std::runtime_error("not a PNG file");
+    return 1;
+}
+
+TEST_F(ResourcesTest, DefaultSkinSetsEverySlotAndLoadsWithoutWarnings) {
+    std::vector<std::string> lines, warnings;
+    ASSERT_TRUE(zoz::ReadTextLines("Skins\\Default\\config.cfg", lines));
+    GlVokSkin s = zoz::ParseSkinConfig(lines, "Default", PngOnly, warnings);
+    for (const auto& w : warnings)
+        ADD_FAILURE() << w;
+    EXPECT_EQ(s.TYPEWINDOWTEXTURE, 0);
+    EXPECT_EQ(s.TYPEBUTTONTEXTURE, 0);
+    for (int32_t slot :
+         {s.WINDOWTEXTURE1,      s.WINDOWTEXTURE2,      s.WINDOWTEXTURE3,      s.WINDOWTEXTURE4,
+          s.BUTTONTEXTURE1,      s.BUTTONTEXTURE2,      s.BUTTONTEXTURE3,      s.BUTTONTEXTURE4,
+          s.HINTTEXTURE,         s.CHECKBOXTEXTURE1,    s.CHECKBOXTEXTURE2,    s.CHECKBOXTEXTURE3,
+          s.CHECKBOXTEXTURE4,    s.CONTEXTMENUTEXTURE1, s.CONTEXTMENUTEXTURE2, s.CONTEXTMENUTEXTURE3,
+          s.CONTEXTMENUTEXTURE4, s.CONTEXTMENUTEXTURE5, s.COMBOBOXTEXTURE1,    s.COMBOBOXTEXTURE2,
+          s.COMBOBOXTEXTURE3,    s.COMBOBOXTEXTURE4,    s.COMBOBOXTEXTURE5})
+        EXPECT_GE(slot, 0);
+    for (const auto* list :
+         {&s.ARREALWINDOW1, &s.ARREALWINDOW2, &s.ARREALWINDOW3, &s.ARREALWINDOW4, &s.ARREALBUTTON1,
+          &s.ARREALBUTTON2, &s.ARREALBUTTON3, &s.ARREALBUTTON4, &s.ARREALHINT, &s.ARREALCONTEXTMENU1,
+          &s.ARREALCONTEXTMENU2, &s.ARREALCONTEXTMENU3, &s.ARREALCONTEXTMENU5})
+        EXPECT_EQ(list->size(), 4u);
+    EXPECT_EQ(s.TEXTURESKOORCHECKBOX.size(), 4u);
+
+    std::vector<std::string> setting;
+    ASSERT_TRUE(zoz::ReadTextLines("Skins\\Defaulf.cfg", setting));
+    ASSERT_FALSE(setting.empty());
+    EXPECT_EQ(zoz::FindSkinByName(setting[0], {s}), 0);
+}
+
+TEST_F(ResourcesTest, DefaultFontCoversAsciiAndCyrillic) {
+    std::vector<std::string> cfg, zsf;
+    ASSERT_TRUE(zoz::ReadTextLines("Fonts\\Default.cfg", cfg));
+    ASSERT_EQ(cfg.size(), 3u);
+    EXPECT_EQ(cfg[1], "-");
+    ASSERT_TRUE(zoz::ReadTextLines("Fonts\\" + cfg[0] + ".zsf", zsf));
+    EXPECT_TRUE(zoz::FileExists("Fonts\\" + cfg[0] + ".png"));
+    ASSERT_GT(zsf.size(), 16u);
+    auto header = [&](int line) { return std::stoi(zsf[line - 1].substr(zsf[line - 1].find('=') + 1)); };
+    const int cell = header(6), iw = header(11), ih = header(12);
+    std::set<int> codes;
+    for (size_t i = 16; i < zsf.size(); ++i) {
+        const std::string& l = zsf[i];
+        int a = 0, b = 0, adv = 0;
+        ASSERT_EQ(std::sscanf(l.c_str() + 2, "%d,%d,%d", &a, &b, &adv), 3) << l;
+        EXPECT_TRUE(a >= 0 && b >= 0 && adv > 0 && a + adv <= iw && b + cell <= ih) << l;
+        codes.insert(static_cast<unsigned char>(l[0]));
+    }
+    for (int c = 32; c < 127; ++c)
+        EXPECT_TRUE(codes.count(c)) << c;
+    for (int c = 0xC0; c <= 0xFF; ++c)
+        EXPECT_TRUE(codes.count(c)) << c;
+    EXPECT_TRUE(codes.count(0xA8) && codes.count(0xB8)); // Ё ё
+    // The licence lies outside Fonts, where a .txt would be taken for a font.
+    EXPECT_TRUE(zoz::FileExists("LICENSE-DejaVu.txt"));
+    EXPECT_TRUE(Listed("Fonts\\*.txt").empty());
+}
+
+TEST_F(ResourcesTest, WorkingFoldersExist) {
+    for (const char* d :
+         {"Buffer", "Buffer\\ZSD", "Fonts", "Textures", "Skins", "Sounds", "Program Files\\Notepad"})
+        EXPECT_TRUE(zoz::DirectoryExists(d)) << d;
+}
+
+} // namespace
