@@ -2,6 +2,7 @@
 // The image layer: BMP, TGA, PNG, JPEG and TIFF files into 8-bit images stored
 // bottom row first (texture coordinate t = 0 is the picture's bottom edge), and
 // GL textures made from them with mipmaps.
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,10 @@ struct Image {
 struct ImageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Largest image accepted: pixels per side and bytes of decoded pixels.
+constexpr int MaxImageSide = 16384;
+constexpr std::size_t MaxImageBytes = std::size_t{256} << 20;
 
 // Decodes a whole file held in memory; `name` tells the format by its extension
 // (.bmp .tga .png .jpg .jpeg .tif .tiff, any case) and appears in errors. Throws ImageError.

@@ -1,0 +1,31 @@
+#pragma once
+// Decoders behind DecodeImage, one per format. Each takes the whole file and
+// throws ImageError with the reason only; DecodeImage puts the file's name in front.
+#include "platform/image.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace zoz::imaging {
+
+// An image of the given size with zeroed pixels; throws when a side is zero or
+// the size passes MaxImageSide or MaxImageBytes.
+Image NewImage(std::int64_t width, std::int64_t height, int channels);
+// Throws the same errors as NewImage without allocating.
+void CheckImageSize(std::int64_t width, std::int64_t height, int channels);
+
+inline std::uint16_t U16le(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+inline std::uint32_t U32le(const std::uint8_t* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+// When no pixel has a non-zero alpha the fourth bytes were padding: make the image opaque.
+void OpaqueIfAlphaAllZero(Image& image);
+
+Image DecodeBmp(const std::uint8_t* data, std::size_t size);
+Image DecodeTga(const std::uint8_t* data, std::size_t size);
+Image DecodePng(const std::uint8_t* data, std::size_t size);
+Image DecodeJpeg(const std::uint8_t* data, std::size_t size);
+Image DecodeTiff(const std::uint8_t* data, std::size_t size);
+
+} // namespace zoz::imaging
