@@ -1,7 +1,10 @@
 #include "platform/sys.h"
 
+#include "platform/text.h"
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -81,5 +84,16 @@ std::string PlatformKeyboardLayoutName() {
 }
 
 void PlatformSetKeyboardLayoutOverride(const std::string& name) { g_layoutOverride = name; }
+
+void ConsoleLine(std::string_view text) {
+    std::printf("%s\n", Cp1251ToUtf8(text).c_str());
+    std::fflush(stdout);
+}
+
+void EndWithRunTimeError(std::string_view message) {
+    std::fprintf(stderr, "Run-time error: %s\n", Cp1251ToUtf8(message).c_str());
+    std::fflush(stderr);
+    std::exit(2);
+}
 
 } // namespace zoz

@@ -2,6 +2,7 @@
 // Clock, sleep and keyboard layout.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zoz {
 
@@ -18,5 +19,11 @@ uint64_t PlatformMilliseconds(); // monotonic
 std::string PlatformKeyboardLayoutName();
 // Tests set the answer; an empty text goes back to asking the X server.
 void PlatformSetKeyboardLayoutOverride(const std::string& name);
+
+// A line of Windows-1251 text on the console (standard output), flushed.
+void ConsoleLine(std::string_view text);
+// A resource error the system cannot go on with: writes "Run-time error: " and the
+// message (Windows-1251) to standard error and ends the process with exit code 2.
+[[noreturn]] void EndWithRunTimeError(std::string_view message);
 
 } // namespace zoz

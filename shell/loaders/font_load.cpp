@@ -1,0 +1,38 @@
+// Loading one font needs the GL texture of its image; kept apart from the parsers so
+// they link without the image layer.
+#include "shell/loaders/font_loader.h"
+
+#include "platform/files.h"
+#include "platform/sys.h"
+#include "platform/text.h"
+#include "toolkit/draw/textures.h"
+
+void LoadFont(std::string_view file) {
+    const std::string base(file.substr(0, file.size() >= 4 ? file.size() - 4 : 0));
+    static const char* const kImageExts[] = {".bmp", ".tga", ".png", ".jpg", ".tif", ".tiff"};
+    std::string image;
+    for (const char* ext : kImageExts) {
+        if (zoz::FileExists("Fonts\\" + base + ext)) {
+            image = "Fonts\\" + base + ext;
+            break;
+        }
+    }
+    if (image.empty()) {
+        zoz::ConsoleLine("Don`t may by install font \"" + base + "\"!");
+        return;
+    }
+    const std::string desc = "Fonts\\" + base + ".zsf";
+    std::vector<std::string> lines;
+    if (!zoz::ReadTextLines(desc, lines)) zoz::EndWithRunTimeError(desc + ": the file cannot be read");
+    GlVokFont font;
+    zoz::FontParseResult res = zoz::ParseFontDescription(lines, font);
+    if (res.status == zoz::FontParseStatus::Fatal) zoz::EndWithRunTimeError(desc + ": " + res.message);
+    for (const std::string& w : res.warnings) zoz::ConsoleLine(desc + ", " + w);
+    if (res.status == zoz::FontParseStatus::Refused) {
+        zoz::ConsoleLine("Font \"" + base + "\" is not installed: " + res.message + ".");
+        return;
+    }
+    font.texture = LoadTextureFile(image);
+    font.name = zoz::Cut255(base);
+    FontList.push_back(std::move(font));
+}

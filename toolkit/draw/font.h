@@ -1,0 +1,36 @@
+#pragma once
+// The font table the text output reads: loaded bitmap fonts and the settings that
+// choose between them and the built-in stroke font. The shell's font loader fills it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zoz {
+// One glyph cell of a font image, in pixels: left column, top row, advance (also the cell width).
+struct FontGlyph {
+    int32_t a = 0, b = 0, adv = 0;
+};
+} // namespace zoz
+
+// One loaded bitmap font.
+struct GlVokFont {
+    zoz::FontGlyph glyphs[256] = {}; // by character code; code 0 is never filled
+    uint32_t texture = 0;            // GL texture of the glyph image
+    uint8_t cellHeight = 0;          // height of every glyph cell, pixels
+    int32_t imageWidth = 0;          // of the glyph image, pixels
+    int32_t imageHeight = 0;
+    std::string name; // base name of its description file
+};
+
+extern std::vector<GlVokFont> FontList; // in the order the Fonts folder lists them
+extern int32_t CurrentFont;             // index into FontList; -1: the built-in stroke font
+extern uint8_t FitTextHeight;           // nonzero: a line is never taller than its width unit
+extern int32_t FontMargin;              // pixels cut off every side of a glyph cell when textured
+extern const uint8_t FontRefChar;       // 'W': its advance is the width reference of a loaded font
+
+namespace zoz {
+// The loaded font in use, or nil for the stroke font (also for an index out of range).
+const GlVokFont* CurrentLoadedFont();
+// Empties FontList and puts the settings back to their start values (tests).
+void ResetFonts();
+} // namespace zoz

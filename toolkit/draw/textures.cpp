@@ -1,0 +1,44 @@
+#include "toolkit/draw/textures.h"
+
+#include <GL/gl.h>
+
+std::vector<GlVokTexture> TextureList;
+
+namespace {
+const GlVokTexture* FindTexture(std::string_view name) {
+    for (const GlVokTexture& t : TextureList)
+        if (t.Name == name) return &t;
+    return nullptr;
+}
+} // namespace
+
+uint32_t TextureIdByName(std::string_view name) {
+    const GlVokTexture* t = FindTexture(name);
+    return t ? t->TextureId : 0;
+}
+
+bool TextureExists(std::string_view name) { return !name.empty() && FindTexture(name); }
+
+bool BindTextureByName(std::string_view name) {
+    const GlVokTexture* t = FindTexture(name);
+    if (!t) return false;
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, t->TextureId);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    return true;
+}
+
+void BindTexture(uint32_t& name) {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, name);
+}
+
+void DeleteTexture(uint32_t& name) {
+    // A count of 0 on purpose: avatars are shared by texture name between windows, and
+    // releasing one here would blank the others.
+    glDeleteTextures(0, &name);
+}
+
+namespace zoz {
+void ResetTextures() { TextureList.clear(); }
+} // namespace zoz

@@ -1,0 +1,34 @@
+#pragma once
+// The shared texture table: named GL textures made from the Textures folder at start,
+// looked up and bound by name by the drawers. Texture name 0 means no texture.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct GlVokTexture {
+    uint32_t TextureId = 0; // GL texture name
+    std::string Name;       // base name of its file; need not be unique
+};
+
+extern std::vector<GlVokTexture> TextureList; // in load order
+
+// A new mipmapped texture from an image file (system path). A file that cannot be loaded
+// ends the process with the image layer's message on the console.
+uint32_t LoadTextureFile(std::string_view fileName);
+// TextureId of the first entry named exactly `name` (case counts); 0 when none is.
+uint32_t TextureIdByName(std::string_view name);
+// True when some entry is named `name`; always false for the empty name.
+bool TextureExists(std::string_view name);
+// Enables texturing and binds the first entry named `name`, modulated by the current
+// colour; true. No such entry: no GL call, false.
+bool BindTextureByName(std::string_view name);
+// Enables texturing and binds `name` (no texture-environment change).
+void BindTexture(uint32_t& name);
+// Releases nothing: the name stays valid for every holder (a zero-count delete).
+void DeleteTexture(uint32_t& name);
+
+namespace zoz {
+// Empties TextureList (tests); the GL textures are left alone.
+void ResetTextures();
+} // namespace zoz
