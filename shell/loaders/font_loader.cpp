@@ -151,13 +151,16 @@ FontParseResult ParseFontDescription(const std::vector<std::string>& lines, GlVo
         font.glyphs[code] = {static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]), static_cast<int32_t>(v[2])};
     }
 
+    auto refuse = [&res](std::string why) {
+        res.status = FontParseStatus::Refused;
+        res.message = std::move(why);
+    };
     if (font.cellHeight == 0)
-        res = {FontParseStatus::Refused, "its cell height is 0", {}};
+        refuse("its cell height is 0");
     else if (!sizeOk)
-        res = {FontParseStatus::Refused,
-               "its image size " + std::to_string(width) + " x " + std::to_string(height) + " is not positive", {}};
+        refuse("its image size " + std::to_string(width) + " x " + std::to_string(height) + " is not positive");
     else if (static_cast<uint16_t>(font.glyphs[FontRefChar].adv) == 0)
-        res = {FontParseStatus::Refused, "it gives no width to \"W\", the width reference", {}};
+        refuse("it gives no width to \"W\", the width reference");
     return res;
 }
 

@@ -371,10 +371,4 @@ int32_t DefaultSkinIndex() {
     return FindSkinByName(lines.empty() ? std::string_view() : std::string_view(lines[0]), SkinList);
 }
 
-void EndWithRunTimeError(std::string_view message) {
-    std::fprintf(stderr, "Run-time error: %s\n", Cp1251ToUtf8(message).c_str());
-    std::fflush(stderr);
-    std::exit(2);
-}
-
 } // namespace zoz

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sys.h" // EndWithRunTimeError
 #include "toolkit/draw/skin.h"
 
 namespace zoz {
@@ -36,9 +37,6 @@ int32_t FindSkinByName(std::string_view wanted, const std::vector<GlVokSkin>& sk
 // -1 when the file is missing or names no loaded skin. A file that exists but cannot be
 // read ends the process with a message naming it.
 int32_t DefaultSkinIndex();
-
-// Ends the process after writing "Run-time error: " and the message to the console.
-[[noreturn]] void EndWithRunTimeError(std::string_view message);
 
 } // namespace zoz
 

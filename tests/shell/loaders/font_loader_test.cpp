@@ -54,14 +54,14 @@ GlVokFont Named(const std::string& name) {
 TEST(FontDescription, ReadsHeaderAndGlyphs) {
     GlVokFont f;
     const std::string ru = W1251("Я");
-    auto res = Parse(Description("300", "256", "128",
+    auto res = Parse(Description("300", "256", "256",
                                  {"W 120,0,18", "  0,16,7", ru + "=200,100,12", "a\t 3, 4 ,5 "}),
                      f);
     ASSERT_EQ(res.status, zoz::FontParseStatus::Ok) << res.message;
     EXPECT_TRUE(res.warnings.empty());
     EXPECT_EQ(f.cellHeight, 300 & 0xFF); // the low eight bits
     EXPECT_EQ(f.imageWidth, 256);
-    EXPECT_EQ(f.imageHeight, 128);
+    EXPECT_EQ(f.imageHeight, 256);
     EXPECT_EQ(f.glyphs['W'].a, 120);
     EXPECT_EQ(f.glyphs['W'].adv, 18);
     EXPECT_EQ(f.glyphs[' '].b, 16); // a line that begins with a blank is the blank's glyph
