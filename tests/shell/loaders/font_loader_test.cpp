@@ -205,3 +205,23 @@ TEST_F(InTempDir, UnusableFontIsSkippedWithAMessage) {
     ASSERT_EQ(FontList.size(), 1u);
     EXPECT_EQ(FontList[0].name, "Kept");
 }
+
+TEST(ShippedFont, DescriptionAndSettingRead) {
+    const std::string dir = std::string(ZOZ_BINARY_DIR) + "/resources/Fonts/";
+    std::vector<unsigned char> bytes;
+    if (!zoz::ReadFileBytes(dir + "DejaVuSans.zsf", bytes)) GTEST_SKIP() << "resource set not built";
+    GlVokFont f;
+    auto res = zoz::ParseFontDescription(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), f);
+    ASSERT_EQ(res.status, zoz::FontParseStatus::Ok) << res.message;
+    EXPECT_TRUE(res.warnings.empty()) << res.warnings.front();
+    EXPECT_GT(f.glyphs['W'].adv, 0);
+    EXPECT_GT(f.glyphs[0xC6].adv, 0); // Ж
+    EXPECT_GT(f.glyphs[0xFF].adv, 0); // я
+
+    std::vector<std::string> lines;
+    ASSERT_TRUE(zoz::ReadTextLines(dir + "Default.cfg", lines));
+    zoz::DefaultFontSetting s;
+    std::string why;
+    ASSERT_TRUE(zoz::ParseDefaultFontCfg(lines, s, why)) << why;
+    EXPECT_EQ(s.fontName, "DejaVuSans");
+}
