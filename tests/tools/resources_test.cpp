@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/files.h"
+#include "platform/image.h"
 #include "shell/loaders/skin_loader.h"
 
 namespace {
@@ -89,17 +90,17 @@ TEST_F(ResourcesTest, EveryNamedSoundIsA16BitMonoPcmWave) {
     }
 }
 
-unsigned int PngOnly(std::string_view path) {
-    std::vector<unsigned char> b;
-    if (!zoz::ReadFileBytes(path, b) || b.size() < 8 || std::memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8) != 0)
-        throw std::runtime_error("not a PNG file");
+// Decodes the picture as the texture layer would, without a GL context.
+unsigned int DecodeOnly(std::string_view path) {
+    zoz::Image image = zoz::LoadImage(path);
+    if (image.channels != 4) throw std::runtime_error("not RGBA");
     return 1;
 }
 
 TEST_F(ResourcesTest, DefaultSkinSetsEverySlotAndLoadsWithoutWarnings) {
     std::vector<std::string> lines, warnings;
     ASSERT_TRUE(zoz::ReadTextLines("Skins\\Default\\config.cfg", lines));
-    GlVokSkin s = zoz::ParseSkinConfig(lines, "Default", PngOnly, warnings);
+    GlVokSkin s = zoz::ParseSkinConfig(lines, "Default", DecodeOnly, warnings);
     for (const auto& w : warnings)
         ADD_FAILURE() << w;
     EXPECT_EQ(s.TYPEWINDOWTEXTURE, 0);

@@ -200,4 +200,15 @@ TEST_F(SkinLoaderTest, DefaultSkinIsTheLastNameMatchedWithoutLatinCase) {
     EXPECT_EQ(zoz::DefaultSkinIndex(), -1);
 }
 
+TEST_F(SkinLoaderTest, LoadSkinNeedsAConfigFileInAPlainFolder) {
+    LoadSkin("Other"); // no config.cfg: not a skin
+    zoz::WriteTextLines("Skins\\Fix\\config.cfg", {});
+    LoadSkin("..");
+    LoadSkin("Fix\\..\\Fix");
+    EXPECT_TRUE(SkinList.empty());
+    LoadSkin("fix"); // folder names match without case
+    ASSERT_EQ(SkinList.size(), 1u);
+    EXPECT_EQ(SkinList[0].Name, "fix");
+}
+
 } // namespace
