@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input.h"
+#include "tests/toolkit/widgets/widget_window.h"
 #include "toolkit/draw/text.h"
-#include "toolkit/window/window.h"
 
 namespace {
 
@@ -15,20 +14,13 @@ void Count(GlVokWnd* w) {
     g_calledWith = w;
 }
 
-class Buttons : public ::testing::Test {
+class Buttons : public zoz::test::WidgetWindow {
   protected:
     void SetUp() override {
-        zoz::ResetWindowList();
-        ScreenWidth = 1600;
-        ScreenHeight = 1000;
-        WndCreate(NewWnd, "w", {400, 200});
-        w = NewWnd;
-        WndDetach(NewWnd);
+        WidgetWindow::SetUp();
         g_calls = 0;
         g_calledWith = nullptr;
     }
-    void TearDown() override { zoz::ResetWindowList(); }
-    GlVokWnd* w = nullptr;
 };
 
 TEST_F(Buttons, AddedWithFractionsAndDefaultsOrRefused) {

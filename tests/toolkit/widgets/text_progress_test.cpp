@@ -2,26 +2,13 @@
 
 #include <cmath>
 
-#include "platform/input.h"
+#include "tests/toolkit/widgets/widget_window.h"
 #include "toolkit/widgets/progress_bar.h"
 #include "toolkit/widgets/text.h"
-#include "toolkit/window/window.h"
 
 namespace {
 
-class PassiveWidgets : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        zoz::ResetWindowList();
-        ScreenWidth = 1600;
-        ScreenHeight = 1000;
-        WndCreate(NewWnd, "w", {400, 200});
-        w = NewWnd;
-        WndDetach(NewWnd);
-    }
-    void TearDown() override { zoz::ResetWindowList(); }
-    GlVokWnd* w = nullptr;
-};
+using PassiveWidgets = zoz::test::WidgetWindow;
 
 TEST_F(PassiveWidgets, ProgressIsCappedAtOne) {
     WndAddProgressBar(w, {0, 0}, {100, 10});
