@@ -22,16 +22,15 @@ const GlVokFont* MeasuredFont(double& ref) {
     return ref > 0 ? f : nullptr;
 }
 
-// Advance of stroke character i: capitals and small letters have their own, and every
-// change between the two takes 1.95.
-double StrokeAdvance(std::string_view text, std::size_t i, double w) {
+} // namespace
+
+// Capitals and small letters have their own advance, and every change between the two takes 1.95.
+double zoz::StrokeAdvance(std::string_view text, std::size_t i, double w) {
     const bool lower = IsLowerLetter(static_cast<uint8_t>(text[i]));
     const bool sameAsBefore = i == 0 || IsLowerLetter(static_cast<uint8_t>(text[i - 1])) == lower;
     if (!sameAsBefore) return 1.95 * w;
     return lower ? 1.6 * w : 2.25 * w;
 }
-
-} // namespace
 
 void SetColorAlpha(const GlVokKoorPlosk& c, double factor) {
     glColor4f(static_cast<float>(c.a), static_cast<float>(c.b), static_cast<float>(c.c),
@@ -46,7 +45,7 @@ double TextWidth(std::string_view text, double w) {
     const GlVokFont* f = MeasuredFont(ref);
     if (!f) {
         double width = (SkinOn() ? 2.35 : 2.45) * w;
-        for (std::size_t i = 0; i < text.size(); ++i) width += StrokeAdvance(text, i, w);
+        for (std::size_t i = 0; i < text.size(); ++i) width += zoz::StrokeAdvance(text, i, w);
         return width;
     }
     double width = (SkinOn() ? 0.35 : 0.45) * w;
@@ -70,7 +69,7 @@ void DrawFontString(const GlVokKoor& pos, std::string_view text, const GlVokKoor
         for (std::size_t i = 0; i < text.size(); ++i) {
             const uint8_t ch = static_cast<uint8_t>(text[i]);
             const StrokeGlyph glyph = StrokeFontGlyph(ch);
-            cursor += StrokeAdvance(text, i, w); // before drawing: the glyph is centred on it
+            cursor += zoz::StrokeAdvance(text, i, w); // before drawing: the glyph is centred on it
             if (glyph.count == 0) continue;
             glPushMatrix();
             glRotatef(90, 0, 0, 1);

@@ -5,6 +5,7 @@
 // Texts are Windows-1251 bytes. A size is either one double, the width unit w, or a
 // GlVokKoor2f (h, w): h the half height of a line, w the width unit. The caller sets the
 // colour and line width; nothing here sets a colour.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -18,6 +19,11 @@ bool IsLowerLetter(uint8_t ch);
 // Width of the text in the current font at width unit w (0.88 w with a skin).
 double TextWidth(std::string_view text, double w);
 double TextWidth(std::string_view text, const GlVokKoor2f& size); // at size.y
+
+namespace zoz {
+// Advance of the stroke font's cursor for character i (0-based) of text at width unit w.
+double StrokeAdvance(std::string_view text, std::size_t i, double w);
+} // namespace zoz
 
 // The text from pos: its left edge and vertical centre. A loaded font leaves texturing off.
 void DrawFontString(const GlVokKoor& pos, std::string_view text, const GlVokKoor2f& size);
