@@ -40,6 +40,18 @@ void ClearGl() {
     glLoadIdentity();
 }
 
+void UsePixelView() {
+    glDisable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glDisable(GL_POLYGON_SMOOTH);
+    glDisable(GL_LINE_SMOOTH);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, ScreenWidth, 0, ScreenHeight, -1000, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
 bool Near(const std::array<uint8_t, 4>& a, const std::array<uint8_t, 4>& b, int tol) {
     for (int i = 0; i < 4; ++i)
         if (std::abs(int(a[i]) - int(b[i])) > tol) return false;

@@ -19,6 +19,9 @@ std::array<uint8_t, 4> PixelAt(int x, int yFromTop);
 float DepthAt(int x, int yFromTop);
 // Puts back the shell GL state, clears colour and depth, identity modelview.
 void ClearGl();
+// After ClearGl: world units are GL pixels (y up) in an orthographic view, and colours
+// come out unlit, unblended and unsmoothed, so drawn shapes can be probed exactly.
+void UsePixelView();
 // True when every channel of a is within tol of b.
 bool Near(const std::array<uint8_t, 4>& a, const std::array<uint8_t, 4>& b, int tol = 8);
 

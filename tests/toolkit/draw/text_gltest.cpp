@@ -27,23 +27,15 @@ struct Box {
     bool Empty() const { return right < 0; }
 };
 
-// World units are GL pixels (y up); lines and quads come out unlit, unblended and sharp.
+// Text in a pixel view: world units are GL pixels (y up).
 class TextGl : public zoz::test::GlTest {
   protected:
     void SetUp() override {
         GlTest::SetUp();
-        glDisable(GL_LIGHTING);
-        glDisable(GL_BLEND);
-        glDisable(GL_POLYGON_SMOOTH);
-        glDisable(GL_LINE_SMOOTH);
+        zoz::test::UsePixelView();
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_TEXTURE_1D);
         DisableTexturing();
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, ScreenWidth, 0, ScreenHeight, -1000, 1000);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
         glLineWidth(1);
         SetColor({1, 1, 1, 1});
         zoz::ResetFonts();

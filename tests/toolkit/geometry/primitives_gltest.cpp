@@ -23,15 +23,7 @@ class Primitives : public GlTest {
   protected:
     void SetUp() override {
         GlTest::SetUp();
-        glDisable(GL_LIGHTING);
-        glDisable(GL_BLEND);
-        glDisable(GL_POLYGON_SMOOTH);
-        glDisable(GL_LINE_SMOOTH);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, ScreenWidth, 0, ScreenHeight, -1000, 1000);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        zoz::test::UsePixelView();
         SetColor({1, 1, 1, 1});
     }
     void TearDown() override {
