@@ -29,7 +29,7 @@ TEST(Startup, NoGivesFramedWindowOfDesktopSize) {
     ASSERT_TRUE(x.ok());
     ASSERT_TRUE(x.StartWindowManager());
     TempDir dir;
-    Program shell(x.display(), ShellBinary(), dir.path());
+    Program shell(x.display(), DemoBinary(), dir.path());
     Started s = StartShell(x, shell, false);
     EXPECT_FALSE(WindowIsBorderless(x.display(), s.window));
     Geometry outer;
@@ -50,7 +50,7 @@ TEST(Startup, YesGivesBorderlessWindowAtOrigin) {
     ASSERT_TRUE(x.ok());
     ASSERT_TRUE(x.StartWindowManager());
     TempDir dir;
-    Program shell(x.display(), ShellBinary(), dir.path());
+    Program shell(x.display(), DemoBinary(), dir.path());
     Started s = StartShell(x, shell, true);
     EXPECT_EQ(s.geometry.x, 0);
     EXPECT_EQ(s.geometry.y, 0);
@@ -60,6 +60,21 @@ TEST(Startup, YesGivesBorderlessWindowAtOrigin) {
     ASSERT_TRUE(CloseWindow(x.display(), s.window));
     ExitStatus st = shell.Wait(20);
     EXPECT_TRUE(st.exited);
+}
+
+// In an empty folder the shell makes its resource folders; with no window open
+// afterwards the process ends with code 1.
+TEST(Startup, EmptyFolderGetsResourceFoldersThenNoWindowEndsWithOne) {
+    Xvfb x(640, 480);
+    ASSERT_TRUE(x.ok());
+    TempDir dir;
+    Program shell(x.display(), ShellBinary(), dir.path());
+    ASSERT_TRUE(AnswerBox(x.display(), "Question!", true));
+    ExitStatus st = shell.Wait(30);
+    EXPECT_TRUE(st.exited) << shell.Log();
+    EXPECT_EQ(st.code, 1) << shell.Log();
+    for (const char* folder : {"Buffer", "Fonts", "Textures", "Skins", "Sounds"})
+        EXPECT_EQ(zoz::e2e::Run("", "test -d '" + dir.path() + "/" + folder + "' && echo yes"), "yes\n") << folder;
 }
 
 TEST(Startup, NoDisplayEndsWithMessageAndCodeZero) {

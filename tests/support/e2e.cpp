@@ -267,6 +267,7 @@ std::array<int, 3> ScreenshotPixel(const std::string& png, int x, int y) {
 }
 
 std::string ShellBinary() { return std::string(ZOZ_BINARY_DIR) + "/zozivu"; }
+std::string DemoBinary() { return std::string(ZOZ_BINARY_DIR) + "/zozivu-demo"; }
 std::string ResourceFolder() { return std::string(ZOZ_BINARY_DIR) + "/resources"; }
 
 } // namespace zoz::e2e

@@ -87,8 +87,9 @@ std::array<int, 3> ScreenshotPixel(const std::string& png, int x, int y);
 
 void SleepSeconds(double s);
 
-// The program under test and the generated resource folder.
+// The program under test, the demo scene program, and the generated resource folder.
 std::string ShellBinary();
+std::string DemoBinary();
 std::string ResourceFolder();
 
 } // namespace zoz::e2e

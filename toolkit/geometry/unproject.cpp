@@ -31,7 +31,9 @@ void Unproject(int32_t mode, const GlVokKoor2f& screen, GlVokKoor& world) {
     // Round half to even (the default rounding mode), then flip to GL's bottom-up rows.
     const double px = std::nearbyint(screen.x);
     const double py = ScreenHeight - std::nearbyint(screen.y) - 1;
-    GLfloat depth = 1; // kept when the pixel lies outside the drawable
+    // Kept when the pixel lies outside the drawable: it then reads as the near
+    // plane, which the GUI-plane calibration takes for "not covered".
+    GLfloat depth = 0;
     if (std::fabs(px) < 1e9 && std::fabs(py) < 1e9)
         glReadPixels(static_cast<GLint>(px), static_cast<GLint>(py), 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT,
                      &depth);

@@ -1,0 +1,3 @@
+#pragma once
+// Plugs the shell's start-up, frame and shutdown into the platform's main loop.
+void InstallShellHooks();

@@ -1,0 +1,24 @@
+// A demo scene for end-to-end tests, screenshots and benchmarks: starts up as the
+// shell does, then opens N cascaded windows (N the first argument, default 3).
+#include "platform/shell.h"
+#include "shell/shell_hooks.h"
+#include "shell/sound/sound_loader.h"
+#include "tests/demo/demo_scene.h"
+#include "toolkit/window/window.h"
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    int n = argc > 1 ? std::atoi(argv[1]) : 3;
+    InstallShellHooks();
+    ShellStart("ZE Zozivu");
+    zoz::ApplyShellFog();
+    zoz::demo::OpenDemoScene(n < 0 ? 0 : n);
+    do {
+        if (WndList.empty()) {
+            zoz::WaitSoundLoading();
+            std::exit(1);
+        }
+    } while (!ShellStep(0, false, true));
+    return 0;
+}
