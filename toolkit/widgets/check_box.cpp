@@ -51,9 +51,10 @@ namespace {
 // skin's check-box list, or the whole texture when the list is too short.
 void DrawSkinCheck(const GlVokSkin& skin, int32_t slot, std::size_t element, const GlVokKoor& c1,
                    const GlVokKoor& c2) {
-    if (slot < 0 || static_cast<std::size_t>(slot) >= skin.Textures.size()) return;
+    const uint32_t texture = zoz::SkinSlotTexture(skin, slot);
+    if (texture == 0) return;
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, skin.Textures[static_cast<std::size_t>(slot)]);
+    glBindTexture(GL_TEXTURE_2D, texture);
     if (element < skin.TEXTURESKOORCHECKBOX.size())
         DrawTexQuadRect(c1, c2, skin.TEXTURESKOORCHECKBOX[element][0], skin.TEXTURESKOORCHECKBOX[element][1]);
     else

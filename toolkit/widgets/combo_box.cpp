@@ -126,8 +126,8 @@ void DrawComboBox(GlVokWndComboBox& box, const GlVokKoor& w1, const GlVokKoor& w
     }
 
     const GlVokSkin* skin = zoz::ActiveSkin();
-    const int32_t slot = skin ? skin->COMBOBOXTEXTURE5 : -1;
-    if (slot < 0 || std::size_t(slot) >= skin->Textures.size()) {
+    const uint32_t texture = skin ? zoz::SkinSlotTexture(*skin, skin->COMBOBOXTEXTURE5) : 0;
+    if (texture == 0) {
         // A small box stepping down the indicator area with the phase.
         const double inset = 0.1 * (m.Indicator2.x - m.Indicator1.x);
         const GlVokKoor b1{m.Indicator1.x + inset, c1.y - box.Phase / 10 * m.H, c1.z};
@@ -138,7 +138,7 @@ void DrawComboBox(GlVokWndComboBox& box, const GlVokKoor& w1, const GlVokKoor& w
         // The skin's indicator texture turning with the phase, once round in 9.
         SetColorAlpha(skin->ComboBoxColor, fade);
         glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, skin->Textures[std::size_t(slot)]);
+        glBindTexture(GL_TEXTURE_2D, texture);
         GlVokKoor centre;
         Midpoint(c2, m.Indicator1, centre);
         const double rho = 1.1 * m.S, theta = 2 * std::numbers::pi * box.Phase / 9;
