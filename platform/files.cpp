@@ -72,6 +72,7 @@ bool SameTextNoCase(std::string_view a, std::string_view b) {
 }
 
 bool WildcardMatch(std::string_view p, std::string_view s) {
+    if (p == "*.*") return true; // as on Windows: every entry, with or without a dot
     std::size_t pi = 0, si = 0, star = std::string_view::npos, mark = 0;
     while (si < s.size()) {
         if (pi < p.size() && (p[pi] == '?' || FoldByte(static_cast<unsigned char>(p[pi])) ==

@@ -26,6 +26,7 @@ TEST(Files, Wildcards) {
     EXPECT_TRUE(zoz::WildcardMatch("*.ZSF", "font.zsf"));
     EXPECT_TRUE(zoz::WildcardMatch("a?c*", "ABCdef"));
     EXPECT_FALSE(zoz::WildcardMatch("*.wav", "x.wave"));
+    EXPECT_TRUE(zoz::WildcardMatch("*.*", "Sounds")); // every entry, dot or not
     EXPECT_TRUE(zoz::SameTextNoCase(W1251("Шрифт"), W1251("шРИФТ")));
 }
 
