@@ -1,6 +1,7 @@
 #pragma once
 // The font table the text output reads: loaded bitmap fonts and the settings that
 // choose between them and the built-in stroke font. The shell's font loader fills it.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ struct FontGlyph {
 
 // One loaded bitmap font.
 struct GlVokFont {
-    zoz::FontGlyph glyphs[256] = {}; // by character code; code 0 is never filled
+    std::array<zoz::FontGlyph, 256> glyphs{}; // by character code; code 0 is never filled
     uint32_t texture = 0;            // GL texture of the glyph image
     uint8_t cellHeight = 0;          // height of every glyph cell, pixels
     int32_t imageWidth = 0;          // of the glyph image, pixels
