@@ -1,0 +1,214 @@
+#include "shell/wm/wm.h"
+
+#include <GL/gl.h>
+#include <algorithm>
+
+#include "platform/gl_window.h"
+#include "platform/input.h"
+#include "toolkit/geometry/plane.h"
+#include "toolkit/geometry/unproject.h"
+#include "toolkit/window/draw_pending.h"
+#include "toolkit/window/plane.h"
+#include "toolkit/window/window.h"
+#include "toolkit/window/window_draw.h"
+
+WndDragSavedRec WndDragSaved;
+
+namespace zoz {
+void (*WmPlaySound)(std::string_view name) = nullptr;
+void (*WmOpenSystemMenu)() = nullptr;
+} // namespace zoz
+
+namespace {
+
+bool Drawing() {
+    return zoz::PlatformHasWindow();
+}
+
+void PlaySound(std::string_view name) {
+    if (zoz::WmPlaySound) zoz::WmPlaySound(name);
+}
+
+int32_t ListLength() {
+    return static_cast<int32_t>(WndList.size());
+}
+
+void EndDrag() {
+    WndDragActive = false;
+    WndDragSaved = {};
+}
+
+void SetFractions(GlVokWnd& w, const GlVokKoor2f& tl, const GlVokKoor2f& br, const GlVokKoor2f& cc) {
+    w.TopLeft = tl, w.BottomRight = br, w.CaptionCorner = cc;
+}
+
+GlVokKoor2f Shifted(const GlVokKoor2f& f, double dx, double dy) {
+    return {f.x + dx, f.y + dy};
+}
+
+} // namespace
+
+void WndCycleOnCtrlTab() {
+    if (!KeyDown(zoz::VkCtrl) || InputState.LastKey != zoz::VkTab || WndList.size() < 2) return;
+    std::rotate(WndList.begin(), WndList.end() - 1, WndList.end());
+}
+
+bool WndNoButtonHit(GlVokWnd* wnd, const GlVokKoor& p) {
+    if (!wnd) return true;
+    for (const GlVokWndButton& b : wnd->Buttons)
+        if (ButtonHit(b, p, wnd->GlTopLeft, wnd->GlBottomRight)) return false;
+    return true;
+}
+
+void zoz::WmSystemMenuKey() {
+    if (KeyDown(VkCtrl) && InputState.LastKey == VkM && WmOpenSystemMenu) WmOpenSystemMenu();
+}
+
+// By index, fetching each window afresh: a procedure may open windows (the list grows and may
+// move) or close them (they stay listed until the retire step).
+void zoz::WmRunProcedures() {
+    for (std::size_t i = 0; i < WndList.size(); ++i) {
+        GlVokWnd* w = WndList[i];
+        if (w->Proc) w->Proc(w);
+    }
+}
+
+void zoz::WmRunOutOfTurn() {
+    GlVokWnd* const stop = OutOfTurnWnd;
+    if (!stop) return;
+    for (std::size_t i = 0; i < WndList.size() && WndAlive(stop); ++i) {
+        GlVokWnd* w = WndList[i];
+        if (w == stop) break;
+        if (!w->Proc) continue;
+        w->Processing = 1;
+        w->Proc(w);
+        if (WndAlive(w)) w->Processing = 0;
+    }
+    OutOfTurnWnd = nullptr;
+}
+
+void zoz::WmSetupGuiGl() {
+    if (!Drawing()) return;
+    glLoadIdentity();
+    glTranslatef(0, 0, -6.0f);
+    glLineWidth(1.5f);
+    glEnable(GL_LINE_SMOOTH);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glDisable(GL_LIGHTING);
+}
+
+void zoz::WmDrawWindows() {
+    for (std::size_t i = 0; i < WndList.size(); ++i) {
+        GlVokWnd* w = WndList[i];
+        DrawWindow(w, static_cast<int32_t>(i + 1));
+        if (w->PaintProc && Drawing()) w->PaintProc(w);
+    }
+}
+
+GlVokKoor zoz::CursorOnPlaneLinear() {
+    const GlVokKoor2f& c = InputState.MouseSlots[1];
+    const double cw = ScreenWidth - 2.0 * ScreenMarginSide;
+    const double ch = ScreenHeight - double(ScreenMarginTop) - ScreenMarginBottom;
+    const double fx = cw > 0 ? (c.x - ScreenMarginSide) / cw : 0;
+    const double fy = ch > 0 ? (c.y - ScreenMarginTop) / ch : 0;
+    const GlVokKoor& c1 = PlaneCorners[0][0];
+    const GlVokKoor& c2 = PlaneCorners[0][1];
+    const GlVokKoor& c3 = PlaneCorners[0][2];
+    return {c1.x + fx * std::abs(c1.x - c2.x), c1.y - fy * std::abs(c1.y - c3.y), c1.z};
+}
+
+GlVokKoor zoz::WmCursorOnPlane() {
+    if (!Drawing()) return CursorOnPlaneLinear();
+    GlVokKoor p;
+    UnprojectMouse(p);
+    return p;
+}
+
+bool zoz::WmRaiseOnClick(const GlVokKoor& p) {
+    // A press while a context menu is open belongs to the menu.
+    if (InputState.MouseEvent != 1 || !WmNoContextMenuOpen()) return false;
+    for (std::size_t i = WndList.size(); i-- > 0;) {
+        GlVokWnd* w = WndList[i];
+        // A closing window is fading out and keeps no input: the press goes to what lies below.
+        if (w->Closing || !PointOnSegment(w->GlTopLeft, w->GlBottomRight, p)) continue;
+        if (i + 1 != WndList.size()) {
+            std::rotate(WndList.begin() + std::ptrdiff_t(i), WndList.begin() + std::ptrdiff_t(i) + 1,
+                        WndList.end());
+            PlaySound("SystemClickWindow");
+        }
+        const bool onStrip = PointOnSegment(w->GlTopLeft, w->GlCaptionCorner, p);
+        return WndNoButtonHit(w, p) && (w->DragByBody || onStrip);
+    }
+    return false;
+}
+
+void zoz::WmDragStep(bool startDrag) {
+    GlVokWnd* top = TopWnd();
+    if (WndDragActive) {
+        const WndDragSavedRec s = WndDragSaved;
+        // The drag belongs to one window: it ends when that window is no longer on top as well.
+        if (!InputState.MouseHeld[0] || s.Count != ListLength() || top != s.Wnd) {
+            EndDrag();
+        } else if (InputState.LastKey == VkEscape) {
+            SetFractions(*top, s.TopLeft, s.BottomRight, s.CaptionCorner);
+            EndDrag();
+            SetLastKey(0);
+        } else {
+            const double cw = ScreenWidth - 2.0 * ScreenMarginSide;
+            const double ch = ScreenHeight - double(ScreenMarginTop) - ScreenMarginBottom;
+            const GlVokKoor2f& c = InputState.MouseSlots[1];
+            const double dx = cw > 0 ? (c.x - s.Cursor.x) / cw : 0;
+            const double dy = ch > 0 ? (c.y - s.Cursor.y) / ch : 0;
+            SetFractions(*top, Shifted(s.TopLeft, dx, dy), Shifted(s.BottomRight, dx, dy),
+                         Shifted(s.CaptionCorner, dx, dy));
+        }
+        InputState.MouseSlots[0] = {0, 0}; // programs do not see the window's movement
+    } else if (startDrag && top) {
+        WndDragActive = true;
+        WndDragSaved = {
+            top, top->TopLeft, top->BottomRight, top->CaptionCorner, InputState.MouseSlots[1], ListLength()};
+        WmDropEditFocus();
+    }
+}
+
+void zoz::WmRetireClosing() {
+    std::size_t i = 0;
+    while (i < WndList.size()) {
+        GlVokWnd* w = WndList[i];
+        if (w->Closing && ++w->CloseFrames > CloseFramesMax)
+            WndDestroy(static_cast<int32_t>(i));
+        else
+            ++i;
+    }
+    if (Drawing()) glEnable(GL_LIGHTING);
+}
+
+void zoz::WmEndFrameGl() {
+    if (Drawing()) glLoadIdentity();
+}
+
+void zoz::ResetWindowManager() {
+    EndDrag();
+    ListScrollDragActive = false;
+    WmOpenSystemMenu = nullptr;
+}
+
+void WndManagerFrame() {
+    using namespace zoz;
+    WmSystemMenuKey();
+    if (!WndList.empty()) {
+        WndCycleOnCtrlTab();
+        WmRunProcedures();
+        WmRunOutOfTurn();
+        WmSetupGuiGl();
+        WmDrawWindows();
+        WmRunContextMenu();
+        GlVokKoor p = WmCursorOnPlane();
+        const bool startDrag = WmRaiseOnClick(p);
+        WmDragStep(startDrag);
+        WmWidgetInput(p);
+        WmRetireClosing();
+    }
+    WmTakePoppedMenu();
+    WmEndFrameGl();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Drawing one window: its GL corners glide toward its place on the GUI plane, its opacity follows
+// the glide (or fades while closing), then the body, caption strip, outlines, caption and widgets.
+#include <cstdint>
+
+#include "platform/koor.h"
+
+struct GlVokWnd;
+
+// Moves and draws the window at 1-based place in WndList (place = WndList.size() is the top).
+// Without a GL window only the glide and the opacity are computed. Nil window: nothing.
+void DrawWindow(GlVokWnd* wnd, int32_t place);
+// The window's top-left and bottom-right GL corners as last placed by DrawWindow.
+void WndCorners(const GlVokWnd* wnd, GlVokKoor& first, GlVokKoor& second);
+
+namespace zoz {
+
+// Glide weights: the old point counts 8, the target 1.
+constexpr double WndGlideDivisor = 9;
+// A window is opaque while its caption corner is within this part of the plane height of its target.
+constexpr double WndOpaqueDistance = 0.25;
+constexpr double WndFadeStep = 0.1;        // opacity lost per frame while closing
+constexpr double WndCaptionHeight = 0.325; // caption size per caption-strip height
+constexpr double WndCaptionFit = 0.92;     // widest caption, part of the strip width
+constexpr int32_t WndCornerSegments = 8;   // segments per corner of the flat panels
+
+// The glide and opacity step of DrawWindow alone (no GL). Returns the caption size (0.325 times
+// the caption-strip height after the step).
+double WndGlide(GlVokWnd& wnd, int32_t place);
+
+// The width unit that fits a caption of measured width tw (at size s) into a strip of width
+// stripWidth: s while it fits in 92 % of the strip, else s narrowed to exactly 92 %.
+double CaptionWidthUnit(double s, double tw, double stripWidth);
+
+} // namespace zoz
