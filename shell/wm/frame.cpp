@@ -7,7 +7,7 @@
 #include "platform/input.h"
 #include "toolkit/geometry/plane.h"
 #include "toolkit/geometry/unproject.h"
-#include "toolkit/window/draw_pending.h"
+#include "toolkit/widgets/button.h"
 #include "toolkit/window/plane.h"
 #include "toolkit/window/window.h"
 #include "toolkit/window/window_draw.h"

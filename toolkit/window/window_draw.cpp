@@ -6,6 +6,10 @@
 #include "toolkit/draw/skin.h"
 #include "toolkit/draw/skin_panel.h"
 #include "toolkit/geometry/koor_ops.h"
+#include "toolkit/draw/text.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/progress_bar.h"
+#include "toolkit/widgets/text.h"
 #include "toolkit/window/draw_pending.h"
 #include "toolkit/window/plane.h"
 #include "toolkit/window/window.h"
@@ -63,7 +67,8 @@ void DrawWidgets(GlVokWnd& w, bool onTop) {
     SetColorAlpha(w.Colors[onTop ? 0 : 1][5], w.Opacity);
     DrawAll(w.Buttons, DrawButton, w, onTop);
     DrawAll(w.ListBoxes, DrawListBox, w, onTop);
-    DrawAll(w.ProgressBars, DrawProgressBar, w, onTop);
+    for (const GlVokWndProgressBar& bar : w.ProgressBars)
+        DrawProgressBar(bar, w.GlTopLeft, w.GlBottomRight, w.Opacity);
     DrawAll(w.Texts, DrawTextWidget, w, onTop);
     DrawAll(w.Edits, DrawEdit, w, onTop);
     DrawAll(w.CheckBoxes, DrawCheckBox, w, onTop);
