@@ -1,0 +1,92 @@
+// The window manager in the real demo program: raising, caption drag, Esc during a drag, closing.
+// Screen 1024 x 768, full screen, no skin (built-in colours): the top window's caption strip is
+// green, every other one blue.
+#include "tests/support/e2e.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace zoz::e2e;
+
+namespace {
+
+// Demo window i (0-based) has its top-left corner at (40 + 30 i, 40 + 30 i) and is 400 x 300; the
+// "Widgets" window lies in the lower right corner and is on top at start.
+class Frame : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(x.ok());
+        demo =
+            std::make_unique<Program>(x.display(), DemoBinary(), dir.path(), std::vector<std::string>{"3"});
+        ASSERT_TRUE(AnswerBox(x.display(), "Question!", true)) << demo->Log();
+        ASSERT_FALSE(FindWindow(x.display(), "ZE Zozivu").empty()) << demo->Log();
+        SleepSeconds(2); // the windows glide into place
+    }
+    void Do(const std::string& xdotool) { zoz::e2e::Run(x.display(), "xdotool " + xdotool); }
+    std::array<int, 3> Pixel(int px, int py) {
+        const std::string png = dir.path() + "/probe.png";
+        EXPECT_TRUE(Screenshot(x.display(), png));
+        return ScreenshotPixel(png, px, py);
+    }
+    bool TopCaptionAt(int px, int py) {
+        auto p = Pixel(px, py);
+        return p[1] > 120 && p[1] > 2 * p[2];
+    }
+    bool LowerCaptionAt(int px, int py) {
+        auto p = Pixel(px, py);
+        return p[2] > 60 && p[2] > 2 * p[1];
+    }
+    Xvfb x{1024, 768};
+    TempDir dir; // no resources: no skin, the stroke font
+    std::unique_ptr<Program> demo;
+};
+
+TEST_F(Frame, ClickOnALowerWindowBringsItOnTop) {
+    ASSERT_TRUE(LowerCaptionAt(55, 52));
+    Do("mousemove 55 52 click 1");
+    SleepSeconds(0.5);
+    EXPECT_TRUE(TopCaptionAt(55, 52));
+    EXPECT_TRUE(LowerCaptionAt(600, 440)) << "the window that was on top is not any more";
+}
+
+TEST_F(Frame, CaptionDragMovesTheWindowAndEscPutsItBack) {
+    for (bool escape : {false, true}) {
+        Do("mousemove 55 52 mousedown 1");
+        SleepSeconds(0.2);
+        Do("mousemove 155 352");
+        SleepSeconds(0.2);
+        Do("mousemove 255 552");
+        SleepSeconds(1.5);
+        ASSERT_TRUE(TopCaptionAt(255, 552)) << "the caption follows the cursor";
+        if (escape) Do("key Escape");
+        SleepSeconds(0.2);
+        Do("mouseup 1");
+        SleepSeconds(1.5);
+        if (escape) {
+            EXPECT_TRUE(TopCaptionAt(55, 52)) << "Esc puts it back";
+            EXPECT_EQ(Pixel(255, 552), (std::array<int, 3>{0, 0, 0}));
+        } else {
+            EXPECT_TRUE(TopCaptionAt(255, 552));
+            EXPECT_EQ(Pixel(55, 52), (std::array<int, 3>{0, 0, 0})) << "nothing is left at the old place";
+            // Back for the second round.
+            Do("mousemove 255 552 mousedown 1");
+            SleepSeconds(0.2);
+            Do("mousemove 55 52");
+            SleepSeconds(0.2);
+            Do("mouseup 1");
+            SleepSeconds(1.5);
+        }
+    }
+}
+
+TEST_F(Frame, ClosedWindowIsGone) {
+    ASSERT_TRUE(TopCaptionAt(600, 440));
+    Do("key Delete"); // the demo closes its top window on Delete
+    SleepSeconds(1.5);
+    EXPECT_EQ(Pixel(600, 440), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(Pixel(780, 600), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_TRUE(TopCaptionAt(115, 110)) << "the highest remaining window is on top";
+    EXPECT_TRUE(demo->running());
+}
+
+} // namespace
