@@ -9,6 +9,7 @@
 namespace zoz {
 
 bool XQueryCursor(int32_t& x, int32_t& y); // sys.cpp
+bool XWindowManagerRunning();               // sys.cpp
 
 namespace {
 
@@ -26,8 +27,9 @@ WindowState g;
 // window manager has framed it, shrink the client by the frame and put the frame
 // at the origin. The GL viewport keeps the full size and overhangs the caption.
 void FitFrameToDesktop(int width, int height) {
+    if (!XWindowManagerRunning()) return; // nobody will frame it
     int top = 0, left = 0, bottom = 0, right = 0;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 300; ++i) { // a busy window manager may take a while
         SDL_PumpEvents();
         if (SDL_GetWindowBordersSize(g.window, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0)
             break;

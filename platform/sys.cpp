@@ -62,6 +62,22 @@ bool XQueryCursor(int32_t& x, int32_t& y) {
     return true;
 }
 
+bool XWindowManagerRunning() {
+    Display* d = OwnDisplay();
+    if (!d) return false;
+    Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool running = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, AnyPropertyType, &type,
+                                      &format, &count, &after, &data) == Success &&
+                   count > 0;
+    if (data) XFree(data);
+    return running;
+}
+
 std::string PlatformKeyboardLayoutName() {
     if (!g_layoutOverride.empty()) return g_layoutOverride;
     if (!OwnDisplay()) return "00000409";
