@@ -72,9 +72,13 @@ void OpenKindsWindow() {
 
 } // namespace
 
-void OpenDemoScene(int windows) {
+void OpenDemoWindows(int windows) {
     for (int i = 0; i < windows; ++i)
         OpenFullWindow(i);
+}
+
+void OpenDemoScene(int windows) {
+    OpenDemoWindows(windows);
     OpenKindsWindow();
 }
 
