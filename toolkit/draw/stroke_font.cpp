@@ -1,5 +1,7 @@
 #include "toolkit/draw/stroke_font.h"
 
+#include <GL/gl.h>
+
 #include "toolkit/geometry/primitives.h"
 
 #include <array>
@@ -163,14 +165,22 @@ constexpr uint8_t CapitalOf(uint8_t ch) {
     return ch;
 }
 
-void DrawScaled(const StrokeGlyph& glyph, const GlVokKoor& origin, double h, double w) {
+void DrawScaled(const StrokeGlyph& glyph, const GlVokKoor& origin, double h, double w, bool turned) {
     const uint32_t count = glyph.count < 20 ? glyph.count : 20;
+    auto vertex = [&](uint8_t n) {
+        const GlVokKoor g = StrokeFontPoint(n);
+        const double p = origin.x + g.x * h, q = origin.y + g.y * w;
+        if (turned)
+            glVertex3f(static_cast<float>(-q), static_cast<float>(p), static_cast<float>(origin.z));
+        else
+            glVertex3f(static_cast<float>(p), static_cast<float>(q), static_cast<float>(origin.z));
+    };
+    glBegin(GL_LINES);
     for (uint32_t k = 0; k < count; ++k) {
-        GlVokKoor a = StrokeFontPoint(glyph.from[k]), b = StrokeFontPoint(glyph.to[k]);
-        a = {origin.x + a.x * h, origin.y + a.y * w, origin.z};
-        b = {origin.x + b.x * h, origin.y + b.y * w, origin.z};
-        DrawLine(a, b);
+        vertex(glyph.from[k]);
+        vertex(glyph.to[k]);
     }
+    glEnd();
 }
 
 } // namespace
@@ -182,10 +192,11 @@ GlVokKoor StrokeFontPoint(uint8_t n) {
 
 StrokeGlyph StrokeFontGlyph(uint8_t ch) { return kGlyphs[CapitalOf(ch)]; }
 
-void DrawStrokeGlyph(const StrokeGlyph& glyph, const GlVokKoor& origin, const GlVokKoor2f& size) {
-    DrawScaled(glyph, origin, size.x, size.y);
+void DrawStrokeGlyph(const StrokeGlyph& glyph, const GlVokKoor& origin, const GlVokKoor2f& size, bool turned) {
+    DrawScaled(glyph, origin, size.x, size.y, turned);
 }
 
-void DrawStrokeGlyphSmall(const StrokeGlyph& glyph, const GlVokKoor& origin, const GlVokKoor2f& size) {
-    DrawScaled(glyph, {origin.x - 0.3 * size.x, origin.y, origin.z}, size.x / 1.5, size.y / 1.5);
+void DrawStrokeGlyphSmall(const StrokeGlyph& glyph, const GlVokKoor& origin, const GlVokKoor2f& size,
+                          bool turned) {
+    DrawScaled(glyph, {origin.x - 0.3 * size.x, origin.y, origin.z}, size.x / 1.5, size.y / 1.5, turned);
 }

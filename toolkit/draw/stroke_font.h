@@ -19,6 +19,10 @@ GlVokKoor StrokeFontPoint(uint8_t n);
 // Latin and Cyrillic, share their capital's glyph.
 StrokeGlyph StrokeFontGlyph(uint8_t ch);
 // The strokes at origin in the (p, q) frame, p scaled by size.x (half height) and q by size.y (width unit).
-void DrawStrokeGlyph(const StrokeGlyph& glyph, const GlVokKoor& origin, const GlVokKoor2f& size);
+// Turned: the frame is given a quarter turn counter-clockwise about z, as the text output draws it;
+// the turn is applied to the points, so the matrix stack (and the GL's batching) is left alone.
+void DrawStrokeGlyph(const StrokeGlyph& glyph, const GlVokKoor& origin, const GlVokKoor2f& size,
+                     bool turned = false);
 // The same, two thirds as large and lowered by 0.3 of the half height: the small letters.
-void DrawStrokeGlyphSmall(const StrokeGlyph& glyph, const GlVokKoor& origin, const GlVokKoor2f& size);
+void DrawStrokeGlyphSmall(const StrokeGlyph& glyph, const GlVokKoor& origin, const GlVokKoor2f& size,
+                          bool turned = false);

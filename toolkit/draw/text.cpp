@@ -71,14 +71,11 @@ void DrawFontString(const GlVokKoor& pos, std::string_view text, const GlVokKoor
             const StrokeGlyph glyph = StrokeFontGlyph(ch);
             cursor += zoz::StrokeAdvance(text, i, w); // before drawing: the glyph is centred on it
             if (glyph.count == 0) continue;
-            glPushMatrix();
-            glRotatef(90, 0, 0, 1);
             const GlVokKoor origin{frame.x, frame.y - cursor, frame.z};
             if (IsLowerLetter(ch))
-                DrawStrokeGlyphSmall(glyph, origin, size);
+                DrawStrokeGlyphSmall(glyph, origin, size, true);
             else
-                DrawStrokeGlyph(glyph, origin, size);
-            glPopMatrix();
+                DrawStrokeGlyph(glyph, origin, size, true);
         }
         return;
     }
