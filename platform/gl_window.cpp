@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 #include <cstdio>
 
 namespace zoz {
@@ -97,6 +98,11 @@ bool PlatformCreateWindow(std::string_view caption, int32_t width, int32_t heigh
 
 bool PlatformCreateContext() {
     if (!g.window) return false;
+    // The GL driver allocates and frees its vertex buffers around every batch it draws. Keep
+    // that memory in the heap: handing it back to the system and faulting fresh pages in again
+    // cost a third of a busy frame.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     g.context = SDL_GL_CreateContext(g.window);
     if (!g.context) return false;
     if (SDL_GL_MakeCurrent(g.window, g.context) != 0) return false;
