@@ -7,9 +7,11 @@
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/check_box.h"
 #include "toolkit/widgets/combo_box.h"
+#include "toolkit/widgets/console.h"
 #include "toolkit/widgets/edit.h"
 #include "toolkit/widgets/image.h"
 #include "toolkit/widgets/list_box.h"
+#include "toolkit/widgets/placement.h"
 #include "toolkit/widgets/progress_bar.h"
 #include "toolkit/widgets/text.h"
 #include "toolkit/window/window.h"
@@ -56,7 +58,24 @@ void OpenFullWindow(int i) {
     WndDetach(NewWnd);
 }
 
-// The remaining kinds: a combo box, an edit box and an image.
+// A console of 16 x 8 cells showing the last 8 of its 12 lines, coloured in a gradient. Consoles
+// have no adding operation of their own: their owner fills the record.
+void AddDemoConsole(GlVokWnd* h, const GlVokKoor2f& c1, const GlVokKoor2f& c2) {
+    GlVokWndConsole console;
+    console.Corner1 = WidgetFraction(*h, c1);
+    console.Corner2 = WidgetFraction(*h, c2);
+    console.Columns = 16, console.Rows = 8;
+    for (int line = 0; line < 12; ++line) {
+        std::vector<ConsoleCell> cells(16);
+        for (int k = 0; k < 16; ++k)
+            cells[std::size_t(k)].Color = {k / 15.0, line / 11.0, 0.5, 1};
+        console.Lines.push_back(std::move(cells));
+    }
+    console.FirstLine = 4;
+    h->Consoles.push_back(std::move(console));
+}
+
+// The remaining kinds: a combo box, an edit box, an image and a console.
 void OpenKindsWindow() {
     WndCreate(NewWnd, "Widgets", {400, 300});
     WndSetRect(NewWnd, 3, {double(ScreenWidth) - 40, double(ScreenHeight) - 40});
@@ -67,6 +86,7 @@ void OpenKindsWindow() {
         WndAddComboItem(NewWnd, 1, item);
     WndAddEdit(NewWnd, {10, 90}, {190, 115}, "Edit me");
     WndAddImage(NewWnd, {210, 50}, {390, 290}, TextureList.empty() ? 0 : TextureList[0].TextureId);
+    AddDemoConsole(NewWnd, {10, 130}, {190, 290});
     WndDetach(NewWnd);
 }
 

@@ -4,6 +4,7 @@
 #include "tests/support/e2e.h"
 
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <memory>
 
 using namespace zoz::e2e;
@@ -87,6 +88,19 @@ TEST_F(Frame, ClosedWindowIsGone) {
     EXPECT_EQ(Pixel(780, 600), (std::array<int, 3>{0, 0, 0}));
     EXPECT_TRUE(TopCaptionAt(115, 110)) << "the highest remaining window is on top";
     EXPECT_TRUE(demo->running());
+}
+
+// The "Widgets" window's console: 16 x 8 cells at window pixels (10, 130)-(190, 290), showing lines
+// 4..11 of 12; cell k of line s has the colour (k / 15, s / 11, 0.5), drawn without the fade.
+TEST_F(Frame, ConsoleShowsItsCellsInTheirColours) {
+    const int left = 1024 - 40 - 400 + 10, top = 768 - 40 - 300 + 130;
+    auto near = [](std::array<int, 3> p, std::array<int, 3> want) {
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(p[i] - want[i]) > 6) return false;
+        return true;
+    };
+    EXPECT_TRUE(near(Pixel(left + 5, top + 10), {0, 93, 128})) << "line 4, first cell";
+    EXPECT_TRUE(near(Pixel(left + 175, top + 150), {255, 255, 128})) << "line 11, last cell";
 }
 
 } // namespace
