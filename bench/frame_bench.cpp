@@ -1,19 +1,28 @@
 // One window-manager frame of the demo scene: N cascaded 400 x 300 windows of 20 widgets each.
-//   frame_bench [benchmark flags]      the frame with drawing at 1920 x 1080 (glFinish included),
+//   frame_bench [benchmark flags]      the frame with drawing at 1920 x 1080 (glFinish included) in
+//                                      the built-in look and skinned with the shipped resource set,
 //                                      and the frame logic alone without GL
 //   frame_bench --logic-frames F N     F headless frames of N windows, nothing else (for callgrind)
+//   frame_bench --gl-frames F N L      F frames of N windows with drawing in look L (for perf stat);
+//                                      prints the resident memory after frame 100 and after the last
 // Each benchmark reports the C++ heap allocations of its steady frames (allocs_per_frame).
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
+#include <unistd.h>
 
 #include "platform/shell.h"
 #include "shell/loaders/init_window_system.h"
+#include "shell/sound/sound_loader.h"
+#include "toolkit/draw/font.h"
+#include "toolkit/draw/skin.h"
 #include "shell/wm/wm.h"
 #include "tests/demo/demo_scene.h"
 #include "tests/support/gl_test.h"
@@ -52,6 +61,24 @@ void SetPlaneForHeadless() {
     PlaneCorners[0][3] = {-hx, -hy, 0};
 }
 
+// The look of the scene: 0 the built-in one (flat colours, stroke font), 1 the shipped resource
+// set as the demo starts with it (the default skin and the loaded font).
+bool UseLook(int look) {
+    static bool loaded = false;
+    static int32_t skin = -1, font = -1;
+    if (look == 1 && !loaded) {
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        const std::string dir = std::string(ZOZ_BINARY_DIR) + "/resources";
+        if (chdir(dir.c_str()) != 0) return false;
+        InitWindowSystem();
+        zoz::WaitSoundLoading();
+        skin = CurrentSkin, font = CurrentFont, loaded = true;
+    }
+    CurrentSkin = look == 1 ? skin : -1;
+    CurrentFont = look == 1 ? font : -1;
+    return true;
+}
+
 void OpenScene(int windows) {
     zoz::ResetWindowList();
     zoz::ResetWindowManager();
@@ -86,24 +113,44 @@ void BM_FrameLogic(benchmark::State& state) {
     RunFrames(state, false);
 }
 
-void BM_FrameGL(benchmark::State& state) {
+// The process's resident set size, from /proc.
+long ResidentKiB() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    char line[256];
+    long kib = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmRSS: %ld", &kib) == 1) break;
+    std::fclose(f);
+    return kib;
+}
+
+bool OpenGl() {
     static bool ready = false;
-    if (!ready) {
-        if (!zoz::test::OpenGlWindow(Width, Height)) {
-            state.SkipWithError("no GL context (is DISPLAY set?)");
-            return;
-        }
+    if (!ready && zoz::test::OpenGlWindow(Width, Height)) {
         zoz::CalibrateGuiPlane();
         ready = true;
+    }
+    return ready;
+}
+
+// Arguments: windows, look (0 built-in, 1 shipped).
+void BM_FrameGL(benchmark::State& state) {
+    if (!OpenGl()) {
+        state.SkipWithError("no GL context (is DISPLAY set?)");
+        return;
+    }
+    if (!UseLook(int(state.range(1)))) {
+        state.SkipWithError("no resource folder");
+        return;
     }
     RunFrames(state, true);
 }
 
 BENCHMARK(BM_FrameLogic)->Arg(1)->Arg(10)->Arg(30);
 BENCHMARK(BM_FrameGL)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(30)
+    ->ArgNames({"windows", "skinned"})
+    ->ArgsProduct({{1, 10, 30}, {0, 1}})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -117,6 +164,18 @@ int main(int argc, char** argv) {
         OpenScene(std::atoi(argv[3]));
         for (int i = std::atoi(argv[2]); i > 0; --i)
             WndManagerFrame();
+        return 0;
+    }
+    if (argc == 5 && std::strcmp(argv[1], "--gl-frames") == 0) {
+        if (!OpenGl() || !UseLook(std::atoi(argv[4]))) return 1;
+        OpenScene(std::atoi(argv[3]));
+        const int frames = std::atoi(argv[2]);
+        for (int i = 1; i <= frames; ++i) {
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            WndManagerFrame();
+            glFinish();
+            if (i == 100 || i == frames) std::printf("frame %d: resident %ld KiB\n", i, ResidentKiB());
+        }
         return 0;
     }
     benchmark::Initialize(&argc, argv);
