@@ -4,7 +4,7 @@
 //                                      and the frame logic alone without GL
 //   frame_bench --logic-frames F N     F headless frames of N windows, nothing else (for callgrind)
 //   frame_bench --gl-frames F N L      F frames of N windows with drawing in look L (for perf stat);
-//                                      prints the resident memory after frame 100 and after the last
+//                                      prints the resident memory after frame 100, every 1000th and the last
 // Each benchmark reports the C++ heap allocations of its steady frames (allocs_per_frame).
 #include <benchmark/benchmark.h>
 
@@ -174,7 +174,10 @@ int main(int argc, char** argv) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             WndManagerFrame();
             glFinish();
-            if (i == 100 || i == frames) std::printf("frame %d: resident %ld KiB\n", i, ResidentKiB());
+            if (i == 100 || i % 1000 == 0 || i == frames) {
+                std::printf("frame %d: resident %ld KiB\n", i, ResidentKiB());
+                std::fflush(stdout);
+            }
         }
         return 0;
     }
