@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "toolkit/draw/skin.h"
+#include "toolkit/geometry/draw_batch.h"
 #include "toolkit/geometry/primitives.h"
 
 const GlVokSkin* zoz::ActiveSkin() {
@@ -83,10 +84,10 @@ void DrawSkinPart(const GlVokKoor& p1, const GlVokKoor& p2, const zoz::SkinPart&
 
 void DrawSkinPanel(const GlVokKoor& p1, const GlVokKoor& p2, uint32_t texture, double s, double l, double t,
                    double r, double b) {
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    zoz::GlTexturing(true);
+    zoz::GlBindTexture(texture);
     DrawPieces(p1, p2, s, {l, t, r, b});
-    glDisable(GL_TEXTURE_2D);
+    zoz::GlTexturing(false);
 }
 
 void DrawWndFramePanel(const GlVokKoor& p1, const GlVokKoor& p2, bool active, double s) {
@@ -104,5 +105,5 @@ void DrawSkinButtonFrame(const GlVokKoor& p1, const GlVokKoor& p2, int32_t state
         return;
     }
     // A state without a texture binds nothing; texturing is left off.
-    glDisable(GL_TEXTURE_2D);
+    zoz::GlTexturing(false);
 }

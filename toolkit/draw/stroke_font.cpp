@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "toolkit/geometry/draw_batch.h"
 #include "toolkit/geometry/primitives.h"
 
 #include <array>
@@ -171,16 +172,16 @@ void DrawScaled(const StrokeGlyph& glyph, const GlVokKoor& origin, double h, dou
         const GlVokKoor g = StrokeFontPoint(n);
         const double p = origin.x + g.x * h, q = origin.y + g.y * w;
         if (turned)
-            glVertex3f(static_cast<float>(-q), static_cast<float>(p), static_cast<float>(origin.z));
+            zoz::GlVertex(static_cast<float>(-q), static_cast<float>(p), static_cast<float>(origin.z));
         else
-            glVertex3f(static_cast<float>(p), static_cast<float>(q), static_cast<float>(origin.z));
+            zoz::GlVertex(static_cast<float>(p), static_cast<float>(q), static_cast<float>(origin.z));
     };
-    glBegin(GL_LINES);
+    zoz::GlBegin(GL_LINES);
     for (uint32_t k = 0; k < count; ++k) {
         vertex(glyph.from[k]);
         vertex(glyph.to[k]);
     }
-    glEnd();
+    zoz::GlEnd();
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 #include "toolkit/draw/font.h"
 #include "toolkit/draw/skin.h"
 #include "toolkit/draw/stroke_font.h"
+#include "toolkit/geometry/draw_batch.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/primitives.h"
 
 #include <GL/gl.h>
+
 #include <cmath>
 
 namespace {
@@ -33,8 +35,8 @@ double zoz::StrokeAdvance(std::string_view text, std::size_t i, double w) {
 }
 
 void SetColorAlpha(const GlVokKoorPlosk& c, double factor) {
-    glColor4f(static_cast<float>(c.a), static_cast<float>(c.b), static_cast<float>(c.c),
-              static_cast<float>(c.d * factor));
+    zoz::GlColor(static_cast<float>(c.a), static_cast<float>(c.b), static_cast<float>(c.c),
+                 static_cast<float>(c.d * factor));
 }
 
 bool IsLowerLetter(uint8_t ch) { return (ch >= 'a' && ch <= 'z') || ch == 0xB8 || ch >= 0xE0; }
@@ -79,8 +81,8 @@ void DrawFontString(const GlVokKoor& pos, std::string_view text, const GlVokKoor
         }
         return;
     }
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, f->texture);
+    zoz::GlTexturing(true);
+    zoz::GlBindTexture(f->texture);
     const double iw = f->imageWidth, ih = f->imageHeight, m = FontMargin, cell = f->cellHeight;
     const double yt = pos.y + h, yb = pos.y - h;
     double cursor = (SkinOn() ? 2.55 : 2.05) * w;
@@ -93,7 +95,7 @@ void DrawFontString(const GlVokKoor& pos, std::string_view text, const GlVokKoor
         DrawTexQuad4({x0, yt, pos.z}, {x1, yt, pos.z}, {x1, yb, pos.z}, {x0, yb, pos.z}, t1, t2);
         cursor += gw;
     }
-    glDisable(GL_TEXTURE_2D);
+    zoz::GlTexturing(false);
 }
 
 void DrawFontStringAt(const GlVokKoor& pos, std::string_view text, double w) {

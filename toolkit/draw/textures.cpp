@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include "toolkit/geometry/draw_batch.h"
+
 std::vector<GlVokTexture> TextureList;
 
 namespace {
@@ -22,15 +24,15 @@ bool TextureExists(std::string_view name) { return !name.empty() && FindTexture(
 bool BindTextureByName(std::string_view name) {
     const GlVokTexture* t = FindTexture(name);
     if (!t) return false;
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, t->TextureId);
+    zoz::GlTexturing(true);
+    zoz::GlBindTexture(t->TextureId);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     return true;
 }
 
 void BindTexture(uint32_t& name) {
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, name);
+    zoz::GlTexturing(true);
+    zoz::GlBindTexture(name);
 }
 
 void DeleteTexture(uint32_t& name) {

@@ -1,5 +1,6 @@
 #include <GL/gl.h>
 
+#include "toolkit/geometry/draw_batch.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/mesh.h"
 #include "toolkit/geometry/primitives.h"
@@ -8,7 +9,7 @@ namespace {
 void DrawFaces(const GlVokObj3& o, const GlVokKoor& position, double scale) {
     const std::size_t n = o.points.size();
     for (const auto& face : o.faces) {
-        glBegin(GL_POLYGON);
+        zoz::GlBegin(GL_POLYGON);
         for (std::uint16_t index : face) {
             if (index >= n) continue; // a record filled by hand may break the invariant
             GlVokKoor p = o.points[index];
@@ -16,12 +17,13 @@ void DrawFaces(const GlVokObj3& o, const GlVokKoor& position, double scale) {
             KoorAdd(p, position);
             VertexKoor(p);
         }
-        glEnd();
+        zoz::GlEnd();
     }
 }
 } // namespace
 
 void DrawObj3TwoSided(const GlVokObj3& o, const GlVokKoor& position, double scale) {
+    zoz::BatchFlush(); // culling must not reach primitives recorded before
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     DrawFaces(o, position, scale);

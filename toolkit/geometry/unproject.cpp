@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/input.h"
+#include "toolkit/geometry/draw_batch.h"
 
 namespace {
 struct UnprojectCache {
@@ -34,6 +35,7 @@ void Unproject(int32_t mode, const GlVokKoor2f& screen, GlVokKoor& world) {
     // Kept when the pixel lies outside the drawable: it then reads as the near
     // plane, which the GUI-plane calibration takes for "not covered".
     GLfloat depth = 0;
+    zoz::BatchFlush(); // the depth read must see what was recorded
     if (std::fabs(px) < 1e9 && std::fabs(py) < 1e9)
         glReadPixels(static_cast<GLint>(px), static_cast<GLint>(py), 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT,
                      &depth);

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "toolkit/draw/skin.h"
+#include "toolkit/geometry/draw_batch.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/primitives.h"
 #include "toolkit/draw/text.h"
@@ -53,8 +54,8 @@ void DrawSkinCheck(const GlVokSkin& skin, int32_t slot, std::size_t element, con
                    const GlVokKoor& c2) {
     const uint32_t texture = zoz::SkinSlotTexture(skin, slot);
     if (texture == 0) return;
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    zoz::GlTexturing(true);
+    zoz::GlBindTexture(texture);
     if (element < skin.TEXTURESKOORCHECKBOX.size())
         DrawTexQuadRect(c1, c2, skin.TEXTURESKOORCHECKBOX[element][0], skin.TEXTURESKOORCHECKBOX[element][1]);
     else
@@ -70,7 +71,7 @@ void DrawCheckBox(const GlVokWndCheckBox& box, const GlVokKoor& w1, const GlVokK
     zoz::WidgetCorners(box.Corner1, box.Corner2, w1, w2, c1, c2);
     const GlVokSkin* skin = zoz::ActiveSkin();
     if (skin && skin->CHECKBOXTEXTURE1 != -1 && skin->CHECKBOXTEXTURE3 != -1) {
-        glColor4f(1, 1, 1, static_cast<float>(0.9 * opacity));
+        zoz::GlColor(1, 1, 1, static_cast<float>(0.9 * opacity));
         if (box.Checked)
             DrawSkinCheck(*skin, skin->CHECKBOXTEXTURE1, 0, c1, c2);
         else
@@ -78,12 +79,12 @@ void DrawCheckBox(const GlVokWndCheckBox& box, const GlVokKoor& w1, const GlVokK
         return;
     }
     const double radius = KoorDistance(c1, c2) / 50;
-    glColor4f(0, 0.6f, 0, static_cast<float>(0.6 * opacity));
+    zoz::GlColor(0, 0.6f, 0, static_cast<float>(0.6 * opacity));
     FillRoundRect(c1, c2, 2, radius);
-    glColor4f(1, 1, 1, static_cast<float>(0.6 * opacity));
+    zoz::GlColor(1, 1, 1, static_cast<float>(0.6 * opacity));
     DrawRoundRect(c1, c2, 2, radius);
     if (box.Checked) {
-        glColor4f(1, 0, 0, static_cast<float>(0.6 * opacity));
+        zoz::GlColor(1, 0, 0, static_cast<float>(0.6 * opacity));
         DrawLine(c1, c2);
         DrawLine({c2.x, c1.y, c1.z}, {c1.x, c2.y, c2.z});
     }

@@ -1,12 +1,14 @@
 #include "toolkit/widgets/combo_box.h"
 
 #include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "platform/text.h"
 #include "toolkit/draw/skin.h"
+#include "toolkit/geometry/draw_batch.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/primitives.h"
 #include "toolkit/draw/text.h"
@@ -51,7 +53,7 @@ void Place(GlVokWndComboBox& box, const GlVokKoor& w1, const GlVokKoor& w2) {
 }
 
 void Color(double r, double g, double b, double a) {
-    glColor4f(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), static_cast<float>(a));
+    zoz::GlColor(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), static_cast<float>(a));
 }
 
 } // namespace
@@ -137,8 +139,8 @@ void DrawComboBox(GlVokWndComboBox& box, const GlVokKoor& w1, const GlVokKoor& w
     } else {
         // The skin's indicator texture turning with the phase, once round in 9.
         SetColorAlpha(skin->ComboBoxColor, fade);
-        glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, texture);
+        zoz::GlTexturing(true);
+        zoz::GlBindTexture(texture);
         GlVokKoor centre;
         Midpoint(c2, m.Indicator1, centre);
         const double rho = 1.1 * m.S, theta = 2 * std::numbers::pi * box.Phase / 9;

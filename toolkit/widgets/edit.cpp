@@ -1,11 +1,13 @@
 #include "toolkit/widgets/edit.h"
 
 #include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "platform/text.h"
 #include "toolkit/draw/skin.h"
+#include "toolkit/geometry/draw_batch.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/primitives.h"
 #include "toolkit/draw/text.h"
@@ -131,7 +133,7 @@ void DrawTextInBoxCaret(const GlVokKoor& c1, const GlVokKoor& c2, std::string_vi
 
 void DrawEdit(const GlVokWndEdit& edit, const GlVokKoor& w1, const GlVokKoor& w2, double opacity, bool) {
     const EditPlace p = PlaceEdit(edit, w1, w2);
-    glColor4f(1, 1, 1, static_cast<float>(0.5 * opacity));
+    zoz::GlColor(1, 1, 1, static_cast<float>(0.5 * opacity));
     DrawRoundRect(p.C1, p.C2, 3, p.R);
     DrawTextInBox(p.C1, p.C2, edit.Text, p.S);
 }

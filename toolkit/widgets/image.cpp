@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "toolkit/geometry/draw_batch.h"
 #include "toolkit/geometry/primitives.h"
 #include "toolkit/widgets/placement.h"
 #include "toolkit/window/window.h"
@@ -20,7 +21,7 @@ void DrawWndImage(const GlVokWndImage& image, const GlVokKoor& w1, const GlVokKo
     if (image.Texture == 0) return;
     GlVokKoor c1, c2;
     zoz::WidgetCorners(image.Corner1, image.Corner2, w1, w2, c1, c2);
-    glColor4f(1, 1, 1, static_cast<float>(opacity));
+    zoz::GlColor(1, 1, 1, static_cast<float>(opacity));
     // Images are stored bottom row first, so t = 1 is the picture's top edge.
     DrawBoundTexQuad(c1, c2, {0, 1}, {1, 0}, image.Texture);
 }

@@ -1,11 +1,13 @@
 #include "toolkit/widgets/list_box.h"
 
 #include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "platform/input.h"
 #include "platform/text.h"
+#include "toolkit/geometry/draw_batch.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/draw/text.h"
 #include "toolkit/widgets/placement.h"
@@ -174,9 +176,9 @@ void DrawListBox(GlVokWndListBox& box, const GlVokKoor& w1, const GlVokKoor& w2,
     box.CellHalf = {hr, lay.TextSize};
 
     if (box.Background) {
-        glColor4f(0, 0.5f, 0, static_cast<float>(0.5 * opacity));
+        zoz::GlColor(0, 0.5f, 0, static_cast<float>(0.5 * opacity));
         FillRoundRect(c1, c2, 4, hr);
-        glColor4f(0.7f, 0.7f, 0.7f, static_cast<float>(opacity));
+        zoz::GlColor(0.7f, 0.7f, 0.7f, static_cast<float>(opacity));
         DrawRoundRect(c1, c2, 4, hr);
     }
     DrawRoundRect({c2.x - h, c1.y, c1.z}, c2, 4, hr); // scroll column, in the current colour
@@ -203,7 +205,7 @@ void DrawListBox(GlVokWndListBox& box, const GlVokKoor& w1, const GlVokKoor& w2,
         GlVokKoor r1, r2;
         zoz::ListRowRect(lay, c1, c2, j, r1, r2);
         if (int64_t(i) + 1 == box.Selected) {
-            glColor4f(0, 0.5f, 0.8f, static_cast<float>(0.6 * opacity));
+            zoz::GlColor(0, 0.5f, 0.8f, static_cast<float>(0.6 * opacity));
             FillRoundRect(r1, r2, 4, hr);
             DrawRoundRect(r1, r2, 4, hr);
         }

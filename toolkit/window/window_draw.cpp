@@ -5,6 +5,7 @@
 #include "platform/gl_window.h"
 #include "toolkit/draw/skin.h"
 #include "toolkit/draw/skin_panel.h"
+#include "toolkit/geometry/draw_batch.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/draw/text.h"
 #include "toolkit/widgets/button.h"
@@ -116,6 +117,7 @@ void DrawWindow(GlVokWnd* wnd, int32_t place) {
     GlVokWnd& w = *wnd;
     const double s = zoz::WndGlide(w, place);
     if (!zoz::PlatformHasWindow()) return;
+    zoz::BatchBegin();
 
     const bool onTop = place == static_cast<int32_t>(WndList.size());
     const zoz::WndColorSet& colors = w.Colors[onTop ? 0 : 1];
@@ -138,6 +140,7 @@ void DrawWindow(GlVokWnd* wnd, int32_t place) {
         PrintText(centre, w.Caption, GlVokKoor2f{s, unit});
     }
     DrawWidgets(w, onTop);
+    zoz::BatchEnd();
 }
 
 void WndCorners(const GlVokWnd* wnd, GlVokKoor& first, GlVokKoor& second) {
