@@ -5,7 +5,8 @@
 //   frame_bench --logic-frames F N     F headless frames of N windows, nothing else (for callgrind)
 //   frame_bench --gl-frames F N L      F frames of N windows with drawing in look L (for perf stat);
 //                                      prints the resident memory after frame 100, every 1000th and the last
-// Each benchmark reports the C++ heap allocations of its steady frames (allocs_per_frame).
+// Each benchmark reports the C++ heap allocations of its steady frames (allocs_per_frame), and the
+// GL one the array draws the windows took (draws_per_frame).
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -23,6 +24,7 @@
 #include "shell/sound/sound_loader.h"
 #include "toolkit/draw/font.h"
 #include "toolkit/draw/skin.h"
+#include "toolkit/geometry/draw_batch.h"
 #include "shell/wm/wm.h"
 #include "tests/demo/demo_scene.h"
 #include "tests/support/gl_test.h"
@@ -91,7 +93,7 @@ void RunFrames(benchmark::State& state, bool gl) {
     OpenScene(int(state.range(0)));
     for (int i = 0; i < 60; ++i)
         WndManagerFrame(); // settle: the windows have glided into place
-    const long before = Allocations.load();
+    const long before = Allocations.load(), drawsBefore = zoz::BatchDrawCount();
     for (auto _ : state) {
         if (gl) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         WndManagerFrame();
@@ -100,6 +102,9 @@ void RunFrames(benchmark::State& state, bool gl) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(double(Allocations.load() - before) / double(state.iterations()));
     state.counters["widgets"] = double(state.range(0) * 20);
+    if (gl)
+        state.counters["draws_per_frame"] =
+            benchmark::Counter(double(zoz::BatchDrawCount() - drawsBefore) / double(state.iterations()));
     zoz::ResetWindowList();
 }
 
