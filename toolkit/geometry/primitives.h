@@ -1,7 +1,8 @@
 #pragma once
 // Immediate-mode GL primitives, sent at once or recorded while a window is drawn
-// (draw_batch.h). None sets a colour; only DrawBoundTexQuad binds or enables a texture. A two-corner quad has top-left P and bottom-right Q and
-// lies in z = P.z, with R = (Q.x, P.y, P.z) and L = (P.x, Q.y, P.z); Q keeps its z.
+// (draw_batch.h). None sets a colour; only DrawBoundTexQuad binds or enables a
+// texture. A two-corner quad has top-left P and bottom-right Q and lies in z = P.z,
+// with R = (Q.x, P.y, P.z) and L = (P.x, Q.y, P.z); Q keeps its z.
 // Vertex order is always P, R, Q, L.
 #include <cstdint>
 
