@@ -135,7 +135,7 @@ void Draw() {
     SendCurrent();
 }
 
-// The primitive's window rectangle; everything when a corner lies behind the eye.
+// The primitive's window rectangle; everything when a corner lies behind the eye or is not a number.
 BatchBox PrimBox() {
     constexpr float inf = INFINITY;
     BatchBox box{inf, inf, -inf, -inf};
@@ -144,9 +144,12 @@ BatchBox PrimBox() {
         const double cx = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
         const double cy = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
         const double cw = m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15];
-        if (!(cw > 1e-9)) return {-inf, -inf, inf, inf};
-        const auto wx = static_cast<float>(R.viewport[0] + (cx / cw + 1) * 0.5 * R.viewport[2]);
-        const auto wy = static_cast<float>(R.viewport[1] + (cy / cw + 1) * 0.5 * R.viewport[3]);
+        if (!(cw > 1e-9) || !std::isfinite(cx + cy)) return {-inf, -inf, inf, inf};
+        // Kept within float range: a point just in front of the eye lands far off screen.
+        const auto wx =
+            static_cast<float>(std::clamp(R.viewport[0] + (cx / cw + 1) * 0.5 * R.viewport[2], -1e30, 1e30));
+        const auto wy =
+            static_cast<float>(std::clamp(R.viewport[1] + (cy / cw + 1) * 0.5 * R.viewport[3], -1e30, 1e30));
         box.x0 = std::min(box.x0, wx), box.x1 = std::max(box.x1, wx);
         box.y0 = std::min(box.y0, wy), box.y1 = std::max(box.y1, wy);
     }
