@@ -8,7 +8,6 @@
 #include "toolkit/geometry/primitives.h"
 
 #include <GL/gl.h>
-
 #include <cmath>
 
 namespace {

@@ -234,10 +234,6 @@ void BatchFlush() {
     R.viewStale = true;
 }
 
-bool BatchRecording() {
-    return Active();
-}
-
 void GlColor(float r, float g, float b, float a) {
     if (!Active() || R.direct) {
         glColor4f(r, g, b, a);

@@ -58,7 +58,6 @@ void BatchBegin();
 void BatchEnd();
 // Draws what was recorded so far and goes on recording (before GL calls of one's own).
 void BatchFlush();
-bool BatchRecording();
 
 // The immediate-mode calls the toolkit's drawers use.
 void GlColor(float r, float g, float b, float a);

@@ -1,7 +1,6 @@
 #include "toolkit/widgets/combo_box.h"
 
 #include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>

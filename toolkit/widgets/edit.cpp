@@ -1,7 +1,6 @@
 #include "toolkit/widgets/edit.h"
 
 #include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 

@@ -1,7 +1,6 @@
 #include "toolkit/widgets/list_box.h"
 
 #include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 

@@ -41,7 +41,7 @@ class BatchedDrawing : public zoz::test::GlTest {
         Skin = CurrentSkin, Font = CurrentFont;
     }
     void TearDown() override {
-        zoz::SetBatching(true);
+        zoz::ResetBatching();
         zoz::ResetWindowList();
         CurrentSkin = Skin, CurrentFont = Font;
     }
