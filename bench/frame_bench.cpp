@@ -6,7 +6,7 @@
 //   frame_bench --gl-frames F N L      F frames of N windows with drawing in look L (for perf stat);
 //                                      prints the resident memory after frame 100, every 1000th and the last
 // Each benchmark reports the C++ heap allocations of its steady frames (allocs_per_frame), and the
-// GL one the array draws the windows took (draws_per_frame).
+// GL one the array draws the windows took (draws_per_frame) and the depth buffer's bits (depth_bits).
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -102,9 +102,13 @@ void RunFrames(benchmark::State& state, bool gl) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(double(Allocations.load() - before) / double(state.iterations()));
     state.counters["widgets"] = double(state.range(0) * 20);
-    if (gl)
+    if (gl) {
         state.counters["draws_per_frame"] =
             benchmark::Counter(double(zoz::BatchDrawCount() - drawsBefore) / double(state.iterations()));
+        GLint depthBits = 0;
+        glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+        state.counters["depth_bits"] = depthBits; // the clear's cost follows the depth buffer's size
+    }
     zoz::ResetWindowList();
 }
 
