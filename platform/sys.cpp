@@ -94,9 +94,11 @@ std::string PlatformKeyboardLayoutName() {
         }
         XkbFreeKeyboard(desc, 0, True);
     }
-    // Group names read like "Russian" or "English (US)".
+    // Group names read like "Russian" or "English (US)"; a server that names no groups types
+    // US English. Any other layout gets a name of its own, which is not US English.
+    if (name.empty() || name.rfind("English (US)", 0) == 0) return "00000409";
     if (name.rfind("Russian", 0) == 0) return "00000419";
-    return "00000409";
+    return "00000000";
 }
 
 void PlatformSetKeyboardLayoutOverride(const std::string& name) { g_layoutOverride = name; }

@@ -15,7 +15,7 @@ void PlatformSleep(uint16_t ms);  // 0 yields the rest of the time slice
 uint64_t PlatformMilliseconds(); // monotonic
 
 // The active keyboard layout as an eight-digit hex name: "00000409" English (US),
-// "00000419" Russian. Read from the X server's keyboard group.
+// "00000419" Russian, "00000000" any other. Read from the X server's keyboard group.
 std::string PlatformKeyboardLayoutName();
 // Tests set the answer; an empty text goes back to asking the X server.
 void PlatformSetKeyboardLayoutOverride(const std::string& name);
