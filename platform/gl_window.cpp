@@ -1,16 +1,19 @@
 #include "platform/gl_window.h"
 
+#include "platform/image.h"
 #include "platform/input.h"
 #include "platform/text.h"
 
 #include <SDL2/SDL.h>
 #include <malloc.h>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace zoz {
 
 bool XQueryCursor(int32_t& x, int32_t& y); // sys.cpp
-bool XWindowManagerRunning();               // sys.cpp
+bool XWindowManagerRunning();              // sys.cpp
 
 namespace {
 
@@ -21,8 +24,12 @@ struct WindowState {
     bool headless = false;
     int32_t headlessW = 0, headlessH = 0;
     int32_t cursorX = 0, cursorY = 0;
+    SDL_Cursor* arrow = nullptr;
 };
 WindowState g;
+
+// The shell's icon, beside the resource folders.
+constexpr const char* IconFile = "zozivu.png";
 
 // A framed window's outer size is the desktop's, as the shell expects: once the
 // window manager has framed it, shrink the client by the frame and put the frame
@@ -32,7 +39,8 @@ void FitFrameToDesktop(int width, int height) {
     int top = 0, left = 0, bottom = 0, right = 0;
     for (int i = 0; i < 300; ++i) { // a busy window manager may take a while
         SDL_PumpEvents();
-        if (SDL_GetWindowBordersSize(g.window, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0)
+        if (SDL_GetWindowBordersSize(g.window, &top, &left, &bottom, &right) == 0 &&
+            top + left + bottom + right > 0)
             break;
         SDL_Delay(10);
     }
@@ -43,11 +51,38 @@ void FitFrameToDesktop(int width, int height) {
     SDL_PumpEvents();
 }
 
+// The shell's icon from the resource folder (the window keeps the system's when it cannot be
+// read) and the standard arrow over the window.
+void SetIconAndCursor() {
+    try {
+        Image icon = LoadImage(IconFile);
+        if (icon.channels == 4) {
+            // Our images are stored bottom row first, SDL's surfaces top row first.
+            const int pitch = icon.width * 4;
+            std::vector<std::uint8_t> rows(icon.pixels.size());
+            for (int y = 0; y < icon.height; ++y)
+                std::memcpy(&rows[std::size_t(y) * pitch],
+                            &icon.pixels[std::size_t(icon.height - 1 - y) * pitch], std::size_t(pitch));
+            if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), icon.width, icon.height, 32,
+                                                                    pitch, SDL_PIXELFORMAT_RGBA32)) {
+                SDL_SetWindowIcon(g.window, s); // copies the pixels
+                SDL_FreeSurface(s);
+            }
+        }
+    } catch (const ImageError&) {
+    }
+    if (!g.arrow) g.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (g.arrow) SDL_SetCursor(g.arrow);
+    SDL_ShowCursor(SDL_ENABLE);
+}
+
 } // namespace
 
 bool PlatformBoxesToConsoleOnly = false;
 
-SDL_Window* PlatformSdlWindow() { return g.window; }
+SDL_Window* PlatformSdlWindow() {
+    return g.window;
+}
 
 bool PlatformInitVideo(std::string* why) {
     if (g.videoUp) return true;
@@ -90,9 +125,13 @@ bool PlatformCreateWindow(std::string_view caption, int32_t width, int32_t heigh
     std::string title = Cp1251ToUtf8(caption);
     g.window = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
     if (!g.window) return false;
-    if (fullscreen) SDL_SetWindowPosition(g.window, 0, 0);
-    else if (!hidden) FitFrameToDesktop(width, height);
-    SDL_ShowCursor(SDL_ENABLE);
+    if (fullscreen)
+        SDL_SetWindowPosition(g.window, 0, 0);
+    else if (!hidden)
+        FitFrameToDesktop(width, height);
+    SetIconAndCursor();
+    // The shell is the desktop: no screen saver comes on while it runs.
+    SDL_DisableScreenSaver();
     return true;
 }
 
@@ -120,9 +159,15 @@ void PlatformDestroyWindow() {
         SDL_DestroyWindow(g.window);
         g.window = nullptr;
     }
+    if (g.arrow) {
+        SDL_FreeCursor(g.arrow);
+        g.arrow = nullptr;
+    }
 }
 
-bool PlatformHasWindow() { return g.window != nullptr; }
+bool PlatformHasWindow() {
+    return g.window != nullptr;
+}
 
 void PlatformSwapBuffers() {
     if (g.window) SDL_GL_SwapWindow(g.window);
@@ -175,7 +220,8 @@ BoxAnswer PlatformAskYesNo(std::string_view text, std::string_view caption) {
     SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, nullptr, c.c_str(), t.c_str(), 2, buttons, nullptr};
     int hit = -1;
     if (SDL_ShowMessageBox(&data, &hit) != 0) {
-        std::fprintf(stderr, "%s %s (no message box: %s; answering No)\n", c.c_str(), t.c_str(), SDL_GetError());
+        std::fprintf(stderr, "%s %s (no message box: %s; answering No)\n", c.c_str(), t.c_str(),
+                     SDL_GetError());
         return BoxAnswer::No;
     }
     return hit == 1 ? BoxAnswer::Yes : BoxAnswer::No;
@@ -185,7 +231,8 @@ void PlatformErrorBox(std::string_view text, std::string_view caption) {
     std::string t = Cp1251ToUtf8(text), c = Cp1251ToUtf8(caption);
     std::fprintf(stderr, "%s: %s\n", c.c_str(), t.c_str());
     std::fflush(stderr);
-    if (g.headless || PlatformBoxesToConsoleOnly) return;
+    // Without the video subsystem there is no display to show a box on.
+    if (g.headless || !g.videoUp || PlatformBoxesToConsoleOnly) return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, c.c_str(), t.c_str(), nullptr);
 }
 
@@ -194,10 +241,14 @@ void PlatformSetHeadless(int32_t width, int32_t height) {
     g.headlessW = width, g.headlessH = height;
 }
 
-void PlatformSetHeadlessCursor(int32_t x, int32_t y) { g.cursorX = x, g.cursorY = y; }
+void PlatformSetHeadlessCursor(int32_t x, int32_t y) {
+    g.cursorX = x, g.cursorY = y;
+}
 
 } // namespace zoz
 
 namespace zoz {
-bool PlatformIsHeadless() { return g.headless; }
+bool PlatformIsHeadless() {
+    return g.headless;
+}
 } // namespace zoz

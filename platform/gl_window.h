@@ -16,7 +16,8 @@ bool PlatformInitVideo(std::string* why = nullptr);
 // Desktop resolution of the first display.
 bool PlatformDesktopSize(int32_t& width, int32_t& height);
 // Opens the GL window: full screen is borderless at (0, 0); framed is placed by the
-// window manager. `hidden` keeps it unmapped (drawing tests). Caption in Windows-1251.
+// window manager. `hidden` keeps it unmapped (drawing tests). Caption in Windows-1251. The
+// window takes its icon from zozivu.png in the current folder and shows the arrow cursor.
 bool PlatformCreateWindow(std::string_view caption, int32_t width, int32_t height, bool fullscreen,
                           bool hidden = false);
 // Creates the GL context (RGBA, 32 bits, double buffer, depth >= 16) and makes it current.

@@ -1,5 +1,6 @@
 #include "platform/sys.h"
 
+#include "platform/gl_window.h"
 #include "platform/text.h"
 
 #include <X11/XKBlib.h>
@@ -8,7 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace zoz {
 namespace {
@@ -101,16 +104,34 @@ std::string PlatformKeyboardLayoutName() {
     return "00000000";
 }
 
-void PlatformSetKeyboardLayoutOverride(const std::string& name) { g_layoutOverride = name; }
+void PlatformSetKeyboardLayoutOverride(const std::string& name) {
+    g_layoutOverride = name;
+}
 
 void ConsoleLine(std::string_view text) {
     std::printf("%s\n", Cp1251ToUtf8(text).c_str());
     std::fflush(stdout);
 }
 
-void EndWithRunTimeError(std::string_view message) {
-    std::fprintf(stderr, "Run-time error: %s\n", Cp1251ToUtf8(message).c_str());
+QuietStderr::QuietStderr() {
     std::fflush(stderr);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) return;
+    saved_ = fcntl(2, F_DUPFD_CLOEXEC, 3);
+    if (saved_ >= 0) dup2(nowhere, 2);
+    close(nowhere);
+}
+
+QuietStderr::~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, 2);
+    close(saved_);
+}
+
+void EndWithRunTimeError(std::string_view message) {
+    // On the console and, once the shell has a display, in an "Error" box the user can read.
+    PlatformErrorBox("Run-time error: " + std::string(message), "Error");
     std::exit(2);
 }
 

@@ -23,7 +23,21 @@ void PlatformSetKeyboardLayoutOverride(const std::string& name);
 // A line of Windows-1251 text on the console (standard output), flushed.
 void ConsoleLine(std::string_view text);
 // A resource error the system cannot go on with: writes "Run-time error: " and the
-// message (Windows-1251) to standard error and ends the process with exit code 2.
+// message (Windows-1251) to standard error, shows it in an "Error" box when the shell has a
+// display, and ends the process with exit code 2.
 [[noreturn]] void EndWithRunTimeError(std::string_view message);
+
+// While one is alive, standard error goes nowhere: libraries that report every probe they make
+// (the audio back ends looking for a sound card) stay quiet. Process-wide, so keep it short.
+class QuietStderr {
+  public:
+    QuietStderr();
+    ~QuietStderr();
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
 
 } // namespace zoz

@@ -3,8 +3,13 @@
 #include "platform/shell.h"
 #include "shell/loaders/init_window_system.h"
 #include "shell/sound/sound.h"
+#include "shell/sound/sound_loader.h"
 #include "shell/wm/wm.h"
+#include "toolkit/dialogs/message_box.h"
 #include "toolkit/geometry/mesh.h"
+#include "toolkit/window/window.h"
+
+#include <cstdlib>
 
 void InstallShellHooks() {
     ShellHooks.initWindowSystem = InitWindowSystem;
@@ -12,5 +17,20 @@ void InstallShellHooks() {
     ShellHooks.windowManagerFrame = WndManagerFrame;
     ShellHooks.closeSound = CloseSound;
     zoz::WmPlaySound = PlaySoundByName;
+    zoz::SoundReportBox = [](const std::string& caption, const std::string& text) {
+        WndMessageBox(nullptr, caption, text);
+    };
     ShellHooks.freeMeshes = zoz::FreeSharedMeshes;
+}
+
+void RunShellLoop() {
+    do {
+        // With no window open there is nothing left to run. A sound loader still
+        // running must not be torn down under its feet.
+        if (WndList.empty()) {
+            zoz::WaitSoundLoading();
+            std::exit(1);
+        }
+    } while (!ShellStep(0, false, true));
+    zoz::ResetWindowList();
 }

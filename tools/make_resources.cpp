@@ -284,7 +284,8 @@ void CloseButton(const std::string& name, Rgba top, Rgba bottom, double inset) {
     SaveTexture(c, name);
 }
 
-void SystemMenuButton(const std::string& name, double light) {
+// The start button's round face with its four tiles; also the shell's window icon.
+Canvas SystemMenuFace(double light) {
     Canvas c(64, 64);
     Rgba top = Lighter({0.15, 0.70, 0.55, 1}, light), bottom = Lighter({0.05, 0.22, 0.45, 1}, light * 0.5);
     c.Paint(Circle(32, 32, 29), Grad(top, bottom, 3, 61));
@@ -294,7 +295,11 @@ void SystemMenuButton(const std::string& name, double light) {
         double x = 20 + (i % 2) * 13, y = 20 + (i / 2) * 13;
         c.Paint(RR(x, y, x + 11, y + 11, 3), A(White, 0.92));
     }
-    SaveTexture(c, name);
+    return c;
+}
+
+void SystemMenuButton(const std::string& name, double light) {
+    SaveTexture(SystemMenuFace(light), name);
 }
 
 void Arrow(const std::string& name, bool right, bool enabled) {
@@ -591,6 +596,7 @@ int main(int argc, char** argv) {
         if (!zoz::CreateDir(d)) g_ok = false;
     WriteSkin();
     WriteTextures();
+    Save(SystemMenuFace(0), "zozivu.png");
     WriteSounds();
     return g_ok ? 0 : 1;
 }

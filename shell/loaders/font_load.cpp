@@ -3,6 +3,7 @@
 #include "shell/loaders/font_loader.h"
 
 #include "platform/files.h"
+#include "platform/image.h"
 #include "platform/sys.h"
 #include "platform/text.h"
 #include "toolkit/draw/textures.h"
@@ -27,12 +28,27 @@ void LoadFont(std::string_view file) {
     GlVokFont font;
     zoz::FontParseResult res = zoz::ParseFontDescription(lines, font);
     if (res.status == zoz::FontParseStatus::Fatal) zoz::EndWithRunTimeError(desc + ": " + res.message);
-    for (const std::string& w : res.warnings) zoz::ConsoleLine(desc + ", " + w);
+    for (const std::string& w : res.warnings)
+        zoz::ConsoleLine(desc + ", " + w);
     if (res.status == zoz::FontParseStatus::Refused) {
         zoz::ConsoleLine("Font \"" + base + "\" is not installed: " + res.message + ".");
         return;
     }
-    font.texture = LoadTextureFile(image);
+    zoz::Image picture;
+    try {
+        picture = zoz::LoadImage(image);
+        font.texture = zoz::MakeTexture(picture);
+    } catch (const zoz::ImageError& e) {
+        zoz::ConsoleLine("Font \"" + base + "\" is not installed: " + e.what() + ".");
+        return;
+    }
+    // Glyph cells are placed by the size the description gives; a smaller picture leaves them
+    // past its edge.
+    if (picture.width < font.imageWidth || picture.height < font.imageHeight)
+        zoz::ConsoleLine("Warning: font \"" + base + "\": its image is " + std::to_string(picture.width) +
+                         " x " + std::to_string(picture.height) + ", smaller than the " +
+                         std::to_string(font.imageWidth) + " x " + std::to_string(font.imageHeight) +
+                         " its description gives");
     font.name = zoz::Cut255(base);
     FontList.push_back(std::move(font));
 }

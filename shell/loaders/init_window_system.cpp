@@ -151,7 +151,7 @@ void LoadTexturesStage() {
             GlVokTexture t;
             t.Name = BaseName(e.name);
             t.TextureId = LoadTextureFile("Textures\\" + e.name);
-            TextureList.push_back(t);
+            if (t.TextureId != 0) TextureList.push_back(t); // unreadable: warned and left out
         }
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "platform/sys.h"
 #include "platform/text.h"
 #include "shell/sound/sound_loader.h"
 #include "shell/sound/wav.h"
@@ -134,14 +135,20 @@ void InitSound() {
         std::lock_guard<std::mutex> hold(Engine.lock);
         if (ALDevice) return;
     }
-    // Opening the device is slow; the tables stay usable meanwhile.
-    ALCdevice* device = alcOpenDevice(nullptr);
-    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
-    if (device && (!context || !alcMakeContextCurrent(context))) {
-        if (context) alcDestroyContext(context);
-        alcCloseDevice(device);
-        device = nullptr;
-        context = nullptr;
+    // Opening the device is slow; the tables stay usable meanwhile. Without a sound card the
+    // audio back ends print a line for every device they probe: the user gets our one line.
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    {
+        zoz::QuietStderr quiet;
+        device = alcOpenDevice(nullptr);
+        context = device ? alcCreateContext(device, nullptr) : nullptr;
+        if (device && (!context || !alcMakeContextCurrent(context))) {
+            if (context) alcDestroyContext(context);
+            alcCloseDevice(device);
+            device = nullptr;
+            context = nullptr;
+        }
     }
     if (!device) ConsoleLine("Warning: no sound device; the shell runs without sound");
     {

@@ -2,9 +2,7 @@
 // shell does, then opens N cascaded windows (N the first argument, default 3).
 #include "platform/shell.h"
 #include "shell/shell_hooks.h"
-#include "shell/sound/sound_loader.h"
 #include "tests/demo/demo_scene.h"
-#include "toolkit/window/window.h"
 
 #include <cstdlib>
 
@@ -14,11 +12,6 @@ int main(int argc, char** argv) {
     ShellStart("ZE Zozivu");
     zoz::ApplyShellFog();
     zoz::demo::OpenDemoScene(n < 0 ? 0 : n);
-    do {
-        if (WndList.empty()) {
-            zoz::WaitSoundLoading();
-            std::exit(1);
-        }
-    } while (!ShellStep(0, false, true));
+    RunShellLoop();
     return 0;
 }

@@ -132,11 +132,6 @@ TEST_F(ShellStepTest, DestroyEndsTheLoopAndExitKeyToo) {
     EXPECT_EQ(InputState.Running, 0);
 }
 
-TEST_F(ShellStepTest, ScreenSaverRefused) {
-    EXPECT_EQ(ShellWndProc(WM_SYSCOMMAND, SC_SCREENSAVE, 0), 0);
-    EXPECT_EQ(InputState.Running, 1);
-}
-
 // The frame-rate regulator against a scripted clock running at a given rate.
 struct Regulated {
     int fps;

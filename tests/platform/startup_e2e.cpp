@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 using namespace zoz::e2e;
 
 namespace {
@@ -87,3 +89,60 @@ TEST(Startup, NoDisplayEndsWithMessageAndCodeZero) {
 }
 
 } // namespace
+
+// What the user sees of the window besides its drawing, and how it ends on a termination
+// signal: the shell's icon and arrow cursor, no screen saver while it runs, damaged pictures skipped with a
+// warning instead of ending the shell, and a clean exit with code 0.
+TEST(Startup, IconNoScreenSaverDamagedPicturesAndTermination) {
+    Xvfb x(800, 600);
+    ASSERT_TRUE(x.ok());
+    zoz::e2e::Run(x.display(), "xset s 2 0");
+    TempDir dir;
+    ASSERT_TRUE(dir.CopyFrom(ResourceFolder()));
+    zoz::e2e::Run("", "sh -c 'echo broken > " + dir.path() + "/Textures/broken.png'");
+    zoz::e2e::Run("", "sh -c 'cp " + dir.path() + "/Fonts/DejaVuSans.zsf " + dir.path() + "/Fonts/Broken.zsf; echo x > " +
+                dir.path() + "/Fonts/Broken.png'");
+    Program shell(x.display(), DemoBinary(), dir.path(), {"1"});
+    Started s = StartShell(x, shell, true);
+    ASSERT_FALSE(s.window.empty());
+    int w = 0, h = 0;
+    EXPECT_TRUE(WindowIcon(x.display(), s.window, w, h));
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 64);
+    // Over the window the pointer is the arrow, not the bare server's cross.
+    zoz::e2e::Run(x.display(), "xdotool mousemove 400 300");
+    SleepSeconds(0.3);
+    PointerLook cursor;
+    ASSERT_TRUE(CurrentCursor(x.display(), cursor));
+    EXPECT_TRUE(cursor.name == "left_ptr" || (cursor.xhot < cursor.width / 3 && cursor.yhot < cursor.height / 3))
+        << cursor.name << " " << cursor.width << "x" << cursor.height << " hot " << cursor.xhot << "," << cursor.yhot;
+    SleepSeconds(3.5); // past the saver's timeout without input
+    EXPECT_FALSE(SaverShowing(x.display()));
+    EXPECT_TRUE(shell.running()) << shell.Log();
+    shell.Signal(SIGTERM);
+    ExitStatus st = shell.Wait(20);
+    EXPECT_TRUE(st.exited);
+    EXPECT_EQ(st.code, 0) << shell.Log();
+    const std::string log = shell.Log();
+    EXPECT_NE(log.find("Warning: image skipped: Textures\\broken.png"), std::string::npos) << log;
+    EXPECT_NE(log.find("Font \"Broken\" is not installed"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Run-time error"), std::string::npos) << log;
+}
+
+// Without a sound card the console gets one clear line, not the audio libraries' own.
+TEST(Startup, NoSoundCardIsOneLine) {
+    Xvfb x(640, 480);
+    ASSERT_TRUE(x.ok());
+    TempDir dir;
+    ASSERT_TRUE(dir.CopyFrom(ResourceFolder()));
+    Program shell(x.display(), DemoBinary(), dir.path(), {"1"});
+    Started s = StartShell(x, shell, true);
+    ASSERT_FALSE(s.window.empty());
+    SleepSeconds(1.5);
+    shell.Signal(SIGTERM);
+    shell.Wait(20);
+    const std::string log = shell.Log();
+    if (log.find("no sound device") == std::string::npos) GTEST_SKIP() << "this machine has a sound device";
+    EXPECT_EQ(log.find("ALSA lib"), std::string::npos) << log;
+    EXPECT_EQ(log.find("AL lib"), std::string::npos) << log;
+}

@@ -2,6 +2,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+#include <X11/extensions/scrnsaver.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -151,6 +153,10 @@ ExitStatus Program::Wait(double seconds) {
     return status_;
 }
 
+void Program::Signal(int sig) {
+    if (pid_ > 0 && !status_.exited) kill(pid_, sig);
+}
+
 std::string Program::Log() const {
     std::ifstream f(cwd_ + "/log.txt");
     std::stringstream s;
@@ -269,5 +275,56 @@ std::array<int, 3> ScreenshotPixel(const std::string& png, int x, int y) {
 std::string ShellBinary() { return std::string(ZOZ_BINARY_DIR) + "/zozivu"; }
 std::string DemoBinary() { return std::string(ZOZ_BINARY_DIR) + "/zozivu-demo"; }
 std::string ResourceFolder() { return std::string(ZOZ_BINARY_DIR) + "/resources"; }
+
+} // namespace zoz::e2e
+
+namespace zoz::e2e {
+
+bool SaverShowing(const std::string& display) {
+    Display* d = XOpenDisplay(display.c_str());
+    if (!d) return false;
+    bool on = false;
+    if (XScreenSaverInfo* info = XScreenSaverAllocInfo()) {
+        if (XScreenSaverQueryInfo(d, DefaultRootWindow(d), info)) on = info->state == ScreenSaverOn;
+        XFree(info);
+    }
+    XCloseDisplay(d);
+    return on;
+}
+
+bool WindowIcon(const std::string& display, const std::string& id, int& width, int& height) {
+    Display* d = XOpenDisplay(display.c_str());
+    if (!d) return false;
+    Atom icon = XInternAtom(d, "_NET_WM_ICON", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool ok = XGetWindowProperty(d, static_cast<Window>(std::stoul(id, nullptr, 0)), icon, 0, 2, False, XA_CARDINAL,
+                                 &type, &format, &count, &after, &data) == 0 &&
+              type == XA_CARDINAL && format == 32 && count == 2;
+    if (ok) {
+        const auto* v = reinterpret_cast<const unsigned long*>(data);
+        width = static_cast<int>(v[0]);
+        height = static_cast<int>(v[1]);
+    }
+    if (data) XFree(data);
+    XCloseDisplay(d);
+    return ok;
+}
+
+bool CurrentCursor(const std::string& display, PointerLook& c) {
+    Display* d = XOpenDisplay(display.c_str());
+    if (!d) return false;
+    XFixesCursorImage* image = XFixesGetCursorImage(d);
+    if (image) {
+        c.name = image->name ? image->name : "";
+        c.width = image->width, c.height = image->height;
+        c.xhot = image->xhot, c.yhot = image->yhot;
+        XFree(image);
+    }
+    XCloseDisplay(d);
+    return image != nullptr;
+}
 
 } // namespace zoz::e2e

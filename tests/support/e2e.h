@@ -57,6 +57,8 @@ class Program {
     // Waits up to `seconds` for the end; kills it with SIGKILL past that.
     ExitStatus Wait(double seconds);
     std::string Log() const;
+    // Sends a signal to the program alone (not its group).
+    void Signal(int sig);
 
   private:
     pid_t pid_ = -1;
@@ -80,6 +82,18 @@ bool FrameGeometry(const std::string& display, const std::string& id, Geometry& 
 bool WindowIsBorderless(const std::string& display, const std::string& id);
 // Asks the window to close, as a window manager's close button does.
 bool CloseWindow(const std::string& display, const std::string& id);
+
+// True while the X server's screen saver is on (blanking or a saver running).
+bool SaverShowing(const std::string& display);
+// Width and height of the first image in the window's _NET_WM_ICON; false when it has none.
+bool WindowIcon(const std::string& display, const std::string& id, int& width, int& height);
+
+// The cursor the X server shows now: its theme name ("" for none), size and hot spot.
+struct PointerLook {
+    std::string name;
+    int width = 0, height = 0, xhot = 0, yhot = 0;
+};
+bool CurrentCursor(const std::string& display, PointerLook& c);
 
 // Screenshot of the whole screen into `png`; pixel of a screenshot (RGB).
 bool Screenshot(const std::string& display, const std::string& png);

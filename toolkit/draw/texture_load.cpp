@@ -8,6 +8,8 @@ uint32_t LoadTextureFile(std::string_view fileName) {
     try {
         return zoz::LoadTextureFile(fileName);
     } catch (const zoz::ImageError& e) {
-        zoz::EndWithRunTimeError(e.what());
+        // Later loads (a contact's picture) run beside unsaved work: never end the shell here.
+        zoz::ConsoleLine(std::string("Warning: image skipped: ") + e.what());
+        return 0;
     }
 }

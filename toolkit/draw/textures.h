@@ -14,7 +14,7 @@ struct GlVokTexture {
 extern std::vector<GlVokTexture> TextureList; // in load order
 
 // A new mipmapped texture from an image file (system path). A file that cannot be loaded
-// ends the process with the image layer's message on the console.
+// gives 0, with the image layer's message as a warning on the console.
 uint32_t LoadTextureFile(std::string_view fileName);
 // TextureId of the first entry named exactly `name` (case counts); 0 when none is.
 uint32_t TextureIdByName(std::string_view name);

@@ -18,3 +18,12 @@ TEST(TextureTable, LookupsTakeTheFirstExactName) {
     EXPECT_EQ(TextureIdByName(""), 10u);
     zoz::ResetTextures();
 }
+
+// A picture that cannot be read is a warning, never the end of the shell: later loads run
+// beside unsaved work in other windows.
+TEST(TextureLoading, UnreadableFileGivesNoTextureAndAWarning) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(LoadTextureFile("Textures\\no_such_picture.png"), 0u);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Warning: image skipped: Textures\\no_such_picture.png"), std::string::npos) << out;
+}

@@ -1,0 +1,101 @@
+// Loading a font's glyph picture: it needs a GL context for the texture.
+#include "shell/loaders/font_loader.h"
+
+#include "platform/files.h"
+#include "tests/support/gl_test.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+// An uncompressed 24-bit TGA of w x h grey pixels.
+std::string Tga(int w, int h) {
+    std::string t(18, '\0');
+    t[2] = 2;
+    t[12] = char(w & 255), t[13] = char(w >> 8), t[14] = char(h & 255), t[15] = char(h >> 8);
+    t[16] = 24;
+    t.append(std::size_t(w) * h * 3, '\x80');
+    return t;
+}
+
+std::string Description(int imageW, int imageH) {
+    const std::vector<std::string> lines = {"[ZSF]",
+                                            "test",
+                                            "",
+                                            "",
+                                            "",
+                                            "CellHeight=8",
+                                            "",
+                                            "",
+                                            "",
+                                            "",
+                                            "ImageWidth=" + std::to_string(imageW),
+                                            "ImageHeight=" + std::to_string(imageH),
+                                            "",
+                                            "",
+                                            "",
+                                            "[Glyphs]",
+                                            "W 0,0,8"};
+    std::string text;
+    for (const auto& l : lines)
+        text += l + "\r\n";
+    return text;
+}
+
+class FontImage : public zoz::test::GlTest {
+  protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        old_ = std::filesystem::current_path();
+        char tmpl[] = "/tmp/zozfontimgXXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        std::filesystem::current_path(dir_);
+        std::filesystem::create_directory("Fonts");
+        zoz::ResetFonts();
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(dir_);
+        zoz::ResetFonts();
+    }
+    static void Write(const std::string& name, const std::string& bytes) {
+        ASSERT_TRUE(zoz::WriteFileBytes(name, bytes.data(), bytes.size()));
+    }
+    static std::string Load(const std::string& file) {
+        testing::internal::CaptureStdout();
+        LoadFont(file);
+        return testing::internal::GetCapturedStdout();
+    }
+    std::filesystem::path old_, dir_;
+};
+
+TEST_F(FontImage, PictureSmallerThanTheDescriptionSaysIsReported) {
+    Write("Fonts\\Small.zsf", Description(64, 64));
+    Write("Fonts\\Small.tga", Tga(16, 16));
+    const std::string out = Load("Small.zsf");
+    EXPECT_NE(out.find("Warning: font \"Small\": its image is 16 x 16, smaller than the 64 x 64"),
+              std::string::npos)
+        << out;
+    ASSERT_EQ(FontList.size(), 1u); // still installed
+}
+
+TEST_F(FontImage, PictureOfTheGivenSizeIsQuiet) {
+    Write("Fonts\\Fit.zsf", Description(16, 16));
+    Write("Fonts\\Fit.tga", Tga(16, 16));
+    EXPECT_EQ(Load("Fit.zsf"), "");
+    ASSERT_EQ(FontList.size(), 1u);
+    EXPECT_NE(FontList[0].texture, 0u);
+}
+
+TEST_F(FontImage, UnreadablePictureSkipsTheFont) {
+    Write("Fonts\\Bad.zsf", Description(16, 16));
+    Write("Fonts\\Bad.tga", "not a picture");
+    const std::string out = Load("Bad.zsf");
+    EXPECT_NE(out.find("Font \"Bad\" is not installed"), std::string::npos) << out;
+    EXPECT_TRUE(FontList.empty());
+}
+
+} // namespace
