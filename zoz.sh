@@ -43,7 +43,9 @@ test)
     (cd build && ctest --output-on-failure -j "$jobs")
     # The same suite with AddressSanitizer and UndefinedBehaviorSanitizer.
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DZOZ_SANITIZE=ON -DZOZ_BENCH=OFF -DZOZ_WERROR=$werror
-    (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs")
+    # Leaks count too (the programs under test end clean); the suppressions name libraries not ours.
+    (cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$here/tests/support/lsan.supp" \
+        ctest --output-on-failure -j "$jobs")
     # Threads sharing the sound tables, under ThreadSanitizer.
     build build-tsan -DCMAKE_BUILD_TYPE=Debug -DZOZ_TSAN=ON -DZOZ_BENCH=OFF
     (cd build-tsan && ctest --output-on-failure -j "$jobs" -L thread)
