@@ -1,0 +1,68 @@
+#pragma once
+// The board's geometry: its own two polyhedra, the edge list, clearing and centring, hit tests
+// of a point against the scene, and cross-sections by the plane through three points with their
+// polygon and construction lines. Nothing here needs GL except the pointer overloads, which
+// unproject the cursor.
+#include <cstdint>
+#include <vector>
+
+#include "toolkit/geometry/types.h"
+
+struct GlVokWnd;
+struct DPoint;
+
+// Replace whatever o held by the shape (4 points and 4 triangles; 5 points, 4 triangles and
+// a quadrilateral base).
+void MakeTetrahedron(GlVokObj3& o);
+void MakeQuadPyramid(GlVokObj3& o);
+
+// Rebuilds BoardEdges from the polyhedron's faces: each undirected edge once, oriented as first
+// met (current index, previous index).
+void DoskaBuildEdges(GlVokWnd* w);
+// Empties the scene: user points, polyhedron, sections, segments, surfaces and dependency
+// records. Edges, colours, flags, sizes, camera and BoardInt stay.
+void DoskaClear(GlVokWnd* w);
+// Moves the polyhedron so that the mean of its points is the origin.
+void DoskaCentrePolyhedron(GlVokWnd* w);
+// A new polyhedron from make: the scene cleared, centred, edges rebuilt, marked as a change.
+void DoskaNewPolyhedron(GlVokWnd* w, void (*make)(GlVokObj3&));
+
+// Whether p lies on a board element: polyhedron vertices, segments, section vertices, surfaces,
+// polyhedron faces, in this order. User points are not tested.
+bool DoskaPointOnObject(GlVokWnd* w, const GlVokKoor& p);
+bool DoskaPointOnObject(GlVokWnd* w); // the point under the cursor
+// Whether p lies on a face of the polyhedron (faces of fewer than three indices never do).
+bool DoskaPointOnPolyhedron(GlVokWnd* w, const GlVokKoor& p);
+bool DoskaPointOnPolyhedron(GlVokWnd* w);
+
+// a x + b y + c z + d.
+double PlaneValue(const GlVokKoorPlosk& plane, const GlVokKoor& p);
+
+// The section of polyhedron (with the board window's edges) by the plane through A, B, C: a new
+// object the caller owns. Face 0 is the section polygon; the two-index faces after it are
+// construction lines (an index of N or more in the first place, N the number of points, names
+// polyhedron vertex index - N). Equal or collinear A, B, C give no points and an empty face 0.
+GlVokObj3 PolyhedronSection(const GlVokObj3& polyhedron, const GlVokKoor& a, const GlVokKoor& b, GlVokWnd* w,
+                            const GlVokKoor& c);
+// The section polygon by gift wrapping in the plane of unit normal n: starting from the last
+// candidate, each pass appends the first candidate that leaves every other candidate and every
+// point taken so far on one side. Fewer than three candidates give an empty polygon.
+std::vector<std::uint16_t> OrderSectionPolygon(const std::vector<GlVokKoor>& points,
+                                               const std::vector<std::int32_t>& candidates,
+                                               const GlVokKoor& n);
+
+// Recomputes the section of dependency record k (a section kept through three points) from the
+// current positions of its three points; nothing for another kind or a reference that no
+// longer resolves.
+void DoskaUpdateDependentPoint(GlVokWnd* w, std::int32_t k);
+// Appends the section through the three chosen points and its dependency record; false (nothing
+// added) when a point does not resolve or the three are equal or collinear.
+bool SectionFromChosen(GlVokWnd* w, const DPoint (&chosen)[3]);
+
+namespace zoz {
+// The cores of the procedures above, on a mesh and its edge list.
+bool PointOnMesh(const GlVokObj3& mesh, const GlVokKoor& p);
+GlVokObj3 CutPolyhedron(const GlVokObj3& polyhedron, const std::vector<std::vector<std::int32_t>>& edges,
+                        const GlVokKoor& a, const GlVokKoor& b, const GlVokKoor& c);
+void BuildEdges(const GlVokObj3& polyhedron, std::vector<std::vector<std::int32_t>>& edges);
+} // namespace zoz
