@@ -189,10 +189,34 @@ bool ReadTextLines(std::string_view path, std::vector<std::string>& lines) {
     return true;
 }
 
-bool WriteTextLines(std::string_view path, const std::vector<std::string>& lines) {
+namespace {
+std::string LinesText(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& l : lines) text += l + "\r\n";
+    return text;
+}
+} // namespace
+
+bool WriteTextLines(std::string_view path, const std::vector<std::string>& lines) {
+    const std::string text = LinesText(lines);
     return WriteFileBytes(path, text.data(), text.size());
+}
+
+bool WriteFileReplacing(std::string_view path, const void* data, std::size_t size) {
+    const std::string target = SysPath(path);
+    const std::string temp = target + ".tmp" + std::to_string(getpid());
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(data, 1, size, f) == size && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
+    ok = std::fclose(f) == 0 && ok;
+    ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) std::remove(temp.c_str());
+    return ok;
+}
+
+bool WriteTextLinesReplacing(std::string_view path, const std::vector<std::string>& lines) {
+    const std::string text = LinesText(lines);
+    return WriteFileReplacing(path, text.data(), text.size());
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -37,6 +37,11 @@ bool WriteFileBytes(std::string_view path, const void* data, std::size_t size);
 bool ReadTextLines(std::string_view path, std::vector<std::string>& lines);
 // Writes each line followed by CR LF.
 bool WriteTextLines(std::string_view path, const std::vector<std::string>& lines);
+// As WriteFileBytes / WriteTextLines, but the old file is replaced only once the new one is
+// wholly on disk: the data go to a temporary file in the same folder, which is then renamed over
+// it. On failure the old file is left as it was and the temporary file removed.
+bool WriteFileReplacing(std::string_view path, const void* data, std::size_t size);
+bool WriteTextLinesReplacing(std::string_view path, const std::vector<std::string>& lines);
 // Splits a byte buffer into lines as ReadTextLines does.
 std::vector<std::string> SplitLines(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 TEST(Text, Cp1251RoundTrip) {
@@ -50,4 +51,26 @@ TEST(Files, CaseInsensitiveOpenAndCrLfWrite) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].name, "Default");
     EXPECT_EQ(list[0].attr, zoz::FileAttrDirectory);
+}
+
+// A replacing write never leaves half a file: the old one stays until the new one is whole.
+TEST(Files, ReplacingWriteKeepsTheOldFileOnFailure) {
+    char tmpl[] = "/tmp/zozfilesXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string root = tmpl;
+    const std::string path = root + "\\Default.cfg";
+    ASSERT_TRUE(zoz::WriteTextLinesReplacing(path, {"old"}));
+    ASSERT_TRUE(zoz::WriteTextLinesReplacing(path, {"new", "+"}));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(zoz::ReadTextLines(path, lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"new", "+"}));
+    // A folder in the way of the rename: the write fails and leaves nothing behind.
+    ASSERT_TRUE(zoz::CreateDir(root + "\\Busy"));
+    ASSERT_TRUE(zoz::WriteTextLines(root + "\\Busy\\x", {"keep"}));
+    EXPECT_FALSE(zoz::WriteTextLinesReplacing(root + "\\Busy", {"lost"}));
+    EXPECT_TRUE(zoz::FileExists(root + "\\Busy\\x"));
+    EXPECT_EQ(zoz::ListDir(root + "\\*").size(), 2u); // Busy and Default.cfg, no temporary file
+    // A folder that does not exist: refused.
+    EXPECT_FALSE(zoz::WriteTextLinesReplacing(root + "\\Missing\\f", {"x"}));
+    std::system(("rm -rf '" + root + "'").c_str());
 }
