@@ -34,6 +34,17 @@ zoz::SkinPart zoz::ButtonSkinPart(const GlVokSkin& k, int32_t state) {
     }
 }
 
+zoz::SkinPart zoz::MenuSkinPart(const GlVokSkin& k, int32_t part) {
+    switch (part) {
+    case 1: return {k.CONTEXTMENUTEXTURE1, &k.ARREALCONTEXTMENU1, k.COLORCONTEXTMENUTEXTURE1};
+    case 2: return {k.CONTEXTMENUTEXTURE2, &k.ARREALCONTEXTMENU2, k.COLORCONTEXTMENUTEXTURE2};
+    case 3: return {k.CONTEXTMENUTEXTURE3, &k.ARREALCONTEXTMENU3, k.COLORCONTEXTMENUTEXTURE3};
+    case 4: return {k.CONTEXTMENUTEXTURE4, nullptr, k.COLORCONTEXTMENUTEXTURE4};
+    case 5: return {k.CONTEXTMENUTEXTURE5, &k.ARREALCONTEXTMENU5, {}};
+    default: return {};
+    }
+}
+
 bool zoz::SkinTextured(const SkinPart& part) {
     const GlVokSkin* skin = ActiveSkin();
     return skin && SkinSlotTexture(*skin, part.slot) != 0;

@@ -31,6 +31,10 @@ SkinPart WindowSkinPart(const GlVokSkin& skin, bool caption, bool active);
 // any other state gives slot -1.
 SkinPart ButtonSkinPart(const GlVokSkin& skin, int32_t state);
 
+// Context-menu texture 1 (panel), 2 (hover), 3 (pressed), 4 (submenu marker, no nine-slice list) or
+// 5 (icon preview box, no colour of its own); any other k gives slot -1.
+SkinPart MenuSkinPart(const GlVokSkin& skin, int32_t k);
+
 // True when the current skin gives a texture for the part: the drawer then draws it skinned,
 // otherwise in its flat look.
 bool SkinTextured(const SkinPart& part);

@@ -6,6 +6,7 @@
 
 #include "platform/input.h"
 #include "platform/text.h"
+#include "toolkit/widgets/context_menu.h"
 #include "toolkit/window/plane.h"
 
 // The window list's globals, all in one place (ResetWindowList puts them back).
@@ -36,6 +37,7 @@ void CloseOne(GlVokWnd& w) {
     w.Proc = nullptr;
     w.Closing = 1;
     w.CreatorHandle = nullptr;
+    zoz::MenuOwnerGone(&w); // its menus close with it and never reach it again
     // All three corners on the centre: the drawer shows the window collapsing into it.
     GlVokKoor2f c{(w.TopLeft.x + w.BottomRight.x) / 2, (w.TopLeft.y + w.BottomRight.y) / 2};
     w.TopLeft = w.BottomRight = w.CaptionCorner = c;
@@ -199,6 +201,7 @@ void WndDestroy(int32_t index) {
     for (GlVokWnd* other : WndList)
         std::erase(other->Linked, w);
     if (OutOfTurnWnd == w) OutOfTurnWnd = nullptr;
+    zoz::MenuOwnerGone(w);
     delete w; // its arrays (widgets with their items, hints and pages, user memory, links) go with it
 }
 

@@ -163,14 +163,15 @@ void SetWndToProcess(GlVokWnd*& h);
 // True while h's window runs its procedure out of turn.
 bool WndProcessingFlag(GlVokWnd*& h);
 // Starts closing h's window and its linked windows (they shrink and fade, their procedures and
-// buttons are dead), sets h to nil and raises the highest window that is not closing.
+// buttons are dead, their context menus close), sets h to nil and raises the highest window that is not closing.
 void WndClose(GlVokWnd*& h);
 // Button procedure of close buttons: closes the window it is given.
 void CloseWndCallback(GlVokWnd* wnd);
 // Ends any window or list drag and swaps the highest window that is not closing with the top.
 void WndRaiseTop();
 // Removes the window at 0-based list position index and frees it; it is dropped from every other
-// window's linked windows and from OutOfTurnWnd. Nothing for an index out of range.
+// window's linked windows, from OutOfTurnWnd and from the context menus it owned (which close).
+// Nothing for an index out of range.
 void WndDestroy(int32_t index);
 // Empties every array of memory, its inline mesh, and zeroes its integer and its Reals.
 void FreeUserMemory(GlVokWndUserMemory& memory);
