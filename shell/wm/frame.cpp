@@ -8,6 +8,7 @@
 #include "toolkit/geometry/plane.h"
 #include "toolkit/geometry/unproject.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/context_menu.h"
 #include "toolkit/window/plane.h"
 #include "toolkit/window/window.h"
 #include "toolkit/window/window_draw.h"
@@ -191,6 +192,7 @@ void zoz::ResetWindowManager() {
     EndDrag();
     ListScrollDragActive = false;
     WmOpenSystemMenu = nullptr;
+    ResetContextMenus();
 }
 
 void WndManagerFrame() {

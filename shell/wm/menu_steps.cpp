@@ -1,9 +1,69 @@
-// The frame's context-menu steps: running the open menu (after the windows are drawn) and taking
-// over a newly popped-up one (at the end of the frame). Empty until the context menus are built.
-#include "shell/wm/wm.h"
+// The frame's context-menu steps: running the open menu after the windows are drawn, and taking
+// over a newly popped-up one at the end of the frame.
+#include <GL/gl.h>
 
-void zoz::WmRunContextMenu() {}
-void zoz::WmTakePoppedMenu() {}
+#include "platform/gl_window.h"
+#include "platform/input.h"
+#include "shell/wm/wm.h"
+#include "toolkit/geometry/draw_batch.h"
+#include "toolkit/geometry/primitives.h"
+#include "toolkit/widgets/context_menu.h"
+#include "toolkit/window/plane.h"
+
+namespace {
+// The closed root is released once its fade falls below this.
+constexpr double kRootReleaseFade = 0.1;
+} // namespace
+
+void zoz::WmRunContextMenu() {
+    if (!OpenMenu) return;
+    OpenMenu->Position = MenuAnchor;
+    MenuApplyDirection(OpenMenu);
+    MenuDraw(OpenMenu);
+    const GlVokKoor p = WmCursorOnPlane();
+    const int32_t ev = InputState.MouseEvent;
+    if (!MenuProcess(OpenMenu, p) && ev >= 1 && ev <= 3) MenuCloseTree(OpenMenu);
+    const bool escape = InputState.KeyPressed && InputState.LastKey == VkEscape;
+    if (MenuCloseAll || escape) {
+        MenuCloseAll = 0;
+        MenuCloseTree(OpenMenu);
+        if (escape) SetLastKey(0);
+    }
+    if (!OpenMenu->Visible && OpenMenu->Fade < kRootReleaseFade) {
+        MenuFree(OpenMenu);
+        OpenMenu = nullptr;
+    }
+}
+
+void zoz::WmTakePoppedMenu() {
+    GlVokContextMenu* popped = PoppedMenu;
+    if (!popped) return;
+    // A menu popped up again, or a submenu popped up as a root, leaves the old tree before it goes.
+    if (popped != OpenMenu) {
+        MenuUnlink(OpenMenu, popped);
+        MenuFree(OpenMenu);
+    }
+    OpenMenu = popped;
+    PoppedMenu = nullptr;
+    if (PlatformHasWindow()) {
+        // An invisible plane in the depth buffer, so that the cursor unprojects onto it.
+        GlColor(0, 0, 0, 0);
+        const GlVokKoor* c = PlaneCorners[0];
+        DrawQuad(c[0], c[1], c[2], c[3]);
+    }
+    const GlVokKoor p = WmCursorOnPlane();
+    MenuAnchor = p;
+    popped->Position = p;
+    popped->Direction = MenuRightDown;
+    popped->Fade = 0;
+    // Measured twice: the first time shortens over-wide captions, the second takes their width, by
+    // which the menu is placed for good.
+    MenuMeasure(popped);
+    MenuMeasure(popped);
+    MenuFitDirection(popped);
+    MenuApplyDirection(popped);
+}
+
 bool zoz::WmNoContextMenuOpen() {
-    return true;
+    return NoContextMenuOpen();
 }

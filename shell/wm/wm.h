@@ -1,7 +1,7 @@
 #pragma once
 // The window-manager frame: once per frame it runs every window's procedure, draws all windows
-// bottom to top, raises a clicked window, drags a window by its caption, feeds the top window's
-// widgets and retires closing windows. Without a GL window it runs everything but the drawing,
+// bottom to top, runs the open context menu, raises a clicked window, drags a window by its caption,
+// feeds the top window's widgets, retires closing windows and takes over a popped-up menu. Without a GL window it runs everything but the drawing,
 // and the cursor is mapped onto the GUI plane linearly (tests, benchmarks).
 #include <cstdint>
 #include <string_view>
@@ -56,7 +56,7 @@ void WmEndFrameGl();
 // The cursor (mouse slot 2) on the GUI plane by the screen fractions it lies at, without GL.
 GlVokKoor CursorOnPlaneLinear();
 
-// Drag state back to its start (tests).
+// Drag state and context menus back to their start (tests).
 void ResetWindowManager();
 
 } // namespace zoz
