@@ -1,12 +1,17 @@
 #include "tests/demo/demo_scene.h"
 
+#include <cstdio>
 #include <string>
 
 #include "platform/input.h"
+#include "shell/wm/wm.h"
+#include "toolkit/dialogs/message_box.h"
+#include "toolkit/geometry/plane.h"
 #include "toolkit/draw/textures.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/check_box.h"
 #include "toolkit/widgets/combo_box.h"
+#include "toolkit/widgets/context_menu.h"
 #include "toolkit/widgets/console.h"
 #include "toolkit/widgets/edit.h"
 #include "toolkit/widgets/image.h"
@@ -22,13 +27,70 @@ namespace {
 
 constexpr int VkDelete = 46;
 
-// Delete closes the top demo window (the close button does the same once buttons take clicks).
+// The menu's actions write a line to the console, so that a test can count them.
+void ToggleCaption(GlVokWnd* owner) {
+    std::printf("menu: caption toggled\n");
+    std::fflush(stdout);
+    WndToggleCaption(owner);
+}
+void ShowMessage(GlVokWnd* owner) {
+    std::printf("menu: message\n");
+    std::fflush(stdout);
+    WndMessageBox(owner, "Menu", "Chosen from the menu");
+}
+void CloseOwner(GlVokWnd* owner) {
+    std::printf("menu: window closed\n");
+    std::fflush(stdout);
+    WndClose(owner);
+}
+
+GlVokContextMenu* FinishSubmenu(GlVokWnd* owner) {
+    GlVokContextMenu* result = nullptr;
+    MenuFinishSubmenu(NewMenu, &owner, nullptr, result);
+    return result;
+}
+
+// The third level: one more action.
+GlVokContextMenu* BuildDeeperMenu(GlVokWnd* owner) {
+    MenuCreate(NewMenu);
+    MenuAddItem(NewMenu, "Caption on/off", zoz::MenuItemAction, ToggleCaption);
+    return FinishSubmenu(owner);
+}
+
+// The submenu, with an icon column: the icons show when the textures of these names are loaded.
+GlVokContextMenu* BuildMoreMenu(GlVokWnd* owner) {
+    MenuCreate(NewMenu);
+    MenuSetStyle(NewMenu, zoz::MenuStyleIcons);
+    MenuAddItem(NewMenu, "Close window", zoz::MenuItemAction, CloseOwner);
+    MenuSetItemId(NewMenu, "SystemOff", {4, 2});
+    MenuAddItem(NewMenu, "Deeper", zoz::MenuItemBuilder, BuildDeeperMenu);
+    MenuSetItemId(NewMenu, "SystemDir", {4, 2});
+    MenuAddItem(NewMenu, "Not here", zoz::MenuItemGreyedMarked, nullptr);
+    return FinishSubmenu(owner);
+}
+
+// Rows: two actions, a submenu (with an icon preview while hovered) and a greyed item.
+void PopUpDemoMenu(GlVokWnd* w) {
+    MenuCreate(NewMenu);
+    MenuAddItem(NewMenu, "Caption on/off", zoz::MenuItemAction, ToggleCaption);
+    MenuAddItem(NewMenu, "Message", zoz::MenuItemAction, ShowMessage);
+    MenuAddItem(NewMenu, "More", zoz::MenuItemBuilder, BuildMoreMenu);
+    MenuSetItemId(NewMenu, "SystemApplications", {4, 2});
+    MenuAddItem(NewMenu, "Unavailable", zoz::MenuItemGreyed, nullptr);
+    MenuPopup(NewMenu, &w, nullptr);
+}
+
+// Delete closes the top demo window (the close button does the same once buttons take clicks). A
+// right press over a window pops up its menu; the procedures run bottom to top and the last popup
+// wins, so the highest window under the cursor gets it.
 void DemoProc(GlVokWnd* w) {
     GlVokWnd* h = w;
     if (WndIsActive(h) && InputState.LastKey == VkDelete) {
         SetLastKey(0);
         WndClose(h);
     }
+    if (InputState.MouseEvent == 2 && PointOnSegment(w->GlTopLeft, w->GlBottomRight, CursorOnPlaneLinear()))
+        PopUpDemoMenu(w);
 }
 
 // A 400 x 300 window with 10 buttons, 5 text widgets, 3 check boxes, a list box of 20 items and a
