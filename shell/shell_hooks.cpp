@@ -6,6 +6,7 @@
 #include "shell/sound/sound_loader.h"
 #include "shell/wm/wm.h"
 #include "toolkit/dialogs/message_box.h"
+#include "toolkit/widgets/context_menu.h"
 #include "toolkit/geometry/mesh.h"
 #include "toolkit/window/window.h"
 
@@ -33,4 +34,5 @@ void RunShellLoop() {
         }
     } while (!ShellStep(0, false, true));
     zoz::ResetWindowList();
+    zoz::ResetContextMenus();
 }
