@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/sys.h"
 #include "platform/text.h"
+#include "toolkit/dialogs/message_box.h"
 
 #include <cstdint>
 #include <limits>
@@ -118,7 +119,6 @@ FontParseResult ParseFontDescription(const std::vector<std::string>& lines, GlVo
     font.imageWidth = static_cast<int32_t>(width);
     font.imageHeight = static_cast<int32_t>(height);
     for (auto& g : font.glyphs) g = {};
-    const bool sizeOk = font.cellHeight > 0 && width > 0 && height > 0;
 
     for (std::size_t i = r.line; i < lines.size(); ++i) {
         const std::string& s = lines[i];
@@ -144,10 +144,7 @@ FontParseResult ParseFontDescription(const std::vector<std::string>& lines, GlVo
                 return res;
             }
         }
-        if (sizeOk && (v[0] < 0 || v[1] < 0 || v[2] < 0 || v[0] + v[2] > width || v[1] + font.cellHeight > height)) {
-            res.warnings.push_back(where + "glyph cell outside the image, skipped");
-            continue;
-        }
+        // A cell reaching past the image is kept as given: the texture repeats, as GL wraps it.
         font.glyphs[code] = {static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]), static_cast<int32_t>(v[2])};
     }
 
@@ -155,10 +152,9 @@ FontParseResult ParseFontDescription(const std::vector<std::string>& lines, GlVo
         res.status = FontParseStatus::Refused;
         res.message = std::move(why);
     };
-    if (font.cellHeight == 0)
-        refuse("its cell height is 0");
-    else if (!sizeOk)
-        refuse("its image size " + std::to_string(width) + " x " + std::to_string(height) + " is not positive");
+    // Only what text drawing divides by refuses a font.
+    if (width == 0 || height == 0)
+        refuse("its image size " + std::to_string(width) + " x " + std::to_string(height) + " has a zero side");
     else if (static_cast<uint16_t>(font.glyphs[FontRefChar].adv) == 0)
         refuse("it gives no width to \"W\", the width reference");
     return res;
@@ -220,6 +216,8 @@ int32_t FindFontByName(std::string_view name) {
 
 void SaveDefaultFontCfg() {
     const std::string path = "Fonts\\Default.cfg";
-    if (!zoz::WriteTextLines(path, zoz::FormatDefaultFontCfg(zoz::CurrentFontSetting())))
-        zoz::EndWithRunTimeError(path + ": the file cannot be written");
+    // Replaced whole or not at all, so a crash never leaves the setting empty; a failure is
+    // reported and the shell goes on (other windows may hold unsaved work).
+    if (!zoz::WriteTextLinesReplacing(path, zoz::FormatDefaultFontCfg(zoz::CurrentFontSetting())))
+        WndMessageBox(nullptr, "Error", W1251("Не удалось записать ") + path);
 }

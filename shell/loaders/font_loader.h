@@ -21,10 +21,10 @@
 // What a description cannot give:
 //   - a header without '=' before the end of the file, a header number that is no integer,
 //     a glyph number that is no integer: the process ends with the message (a run-time error);
-//   - cell height 0, image width or height not positive, or 'W' with advance 0 (the width
-//     reference): the font is skipped with a console line;
-//   - a glyph line shorter than three columns, without both ',', for code 0, or whose cell
-//     lies outside the image: that line is skipped (the glyph keeps (0, 0, 0)).
+//   - an image width or height of 0, or 'W' with advance 0 (the width reference), which text
+//     drawing divides by: the font is skipped with a console line;
+//   - a glyph line shorter than three columns, without both ',', or for code 0: that line is
+//     skipped (the glyph keeps (0, 0, 0)). A cell reaching past the image is kept as given.
 //
 // Fonts\Default.cfg: three lines, the current font's name (empty for the stroke font),
 // "+" or "-" for FitTextHeight, FontMargin in decimal.
@@ -81,5 +81,6 @@ void ReadDefaultFontCfg();
 void LoadFont(std::string_view file);
 // Index of the last font whose name equals `name` exactly; -1 when none does.
 int32_t FindFontByName(std::string_view name);
-// Writes Fonts\Default.cfg from the current settings; a failure ends the process.
+// Writes Fonts\Default.cfg from the current settings, replacing the old file whole; a failure
+// is reported in a message box.
 void SaveDefaultFontCfg();

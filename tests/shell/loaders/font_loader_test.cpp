@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <array>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -102,18 +103,13 @@ TEST(FontDescription, BadInputTable) {
         {"header number missing", Description("", "", "", {}), S::Fatal, 0},
         {"glyph number not a number", Description("16", "64", "64", {"W 1x,0,10"}), S::Fatal, 0},
         {"glyph number empty", Description("16", "64", "64", {"W ,0,10"}), S::Fatal, 0},
-        {"cell height 0", Description("0", "64", "64", {w}), S::Refused, 0},
-        {"cell height 256 keeps 0", Description("256", "64", "64", {w}), S::Refused, 0},
         {"width 0", Description("16", "0", "64", {w}), S::Refused, 0},
-        {"negative height", Description("16", "64", "-5", {w}), S::Refused, 0},
+        {"height 0", Description("16", "64", "0", {w}), S::Refused, 0},
         {"no W", Description("16", "64", "64", {"A 0,0,10"}), S::Refused, 0},
         {"W of advance 0", Description("16", "64", "64", {"W 0,0,0"}), S::Refused, 0},
-        {"W outside the image", Description("16", "64", "64", {"W 60,0,10"}), S::Refused, 1},
         {"short line", Description("16", "64", "64", {w, "A"}), S::Ok, 1},
         {"one comma only", Description("16", "64", "64", {w, "A 1,2"}), S::Ok, 1},
         {"code 0", Description("16", "64", "64", {w, std::string(1, '\0') + " 1,2,3"}), S::Ok, 1},
-        {"negative left", Description("16", "64", "64", {w, "A -1,0,5"}), S::Ok, 1},
-        {"below the image", Description("16", "64", "64", {w, "A 0,50,5"}), S::Ok, 1},
         {"empty lines are no glyphs", Description("16", "64", "64", {w, "", ""}), S::Ok, 0},
     };
     for (const Case& c : cases) {
@@ -126,6 +122,31 @@ TEST(FontDescription, BadInputTable) {
         } else {
             EXPECT_EQ(f.glyphs['A'].adv, 0) << c.what; // skipped lines set nothing
         }
+    }
+}
+
+// Values that divide nothing are kept as the file gives them: a cell past the image's edge
+// (the texture repeats), a negative coordinate, a cell height of 0, a negative image side.
+TEST(FontDescription, KeepsGlyphsPastTheImage) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::array<int32_t, 3> glyphA;
+    } cases[] = {
+        {"W and A past the right edge", Description("16", "64", "64", {"W 60,0,10", "A 60,0,9"}), {60, 0, 9}},
+        {"below the image", Description("16", "64", "64", {"W 0,0,10", "A 0,50,5"}), {0, 50, 5}},
+        {"negative left", Description("16", "64", "64", {"W 0,0,10", "A -1,0,5"}), {-1, 0, 5}},
+        {"cell height 0", Description("0", "64", "64", {"W 0,0,10", "A 1,2,3"}), {1, 2, 3}},
+        {"negative height", Description("16", "64", "-5", {"W 0,0,10", "A 1,2,3"}), {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        GlVokFont f;
+        auto res = Parse(c.text, f);
+        EXPECT_EQ(res.status, zoz::FontParseStatus::Ok) << c.what << ": " << res.message;
+        EXPECT_TRUE(res.warnings.empty()) << c.what;
+        EXPECT_EQ(f.glyphs['A'].a, c.glyphA[0]) << c.what;
+        EXPECT_EQ(f.glyphs['A'].b, c.glyphA[1]) << c.what;
+        EXPECT_EQ(f.glyphs['A'].adv, c.glyphA[2]) << c.what;
     }
 }
 

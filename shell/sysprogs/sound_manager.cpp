@@ -1,0 +1,35 @@
+#include "shell/sysprogs/sysprogs.h"
+
+#include "platform/input.h"
+#include "platform/text.h"
+#include "shell/sound/sound.h"
+#include "toolkit/geometry/koor_ops.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/list_box.h"
+#include "toolkit/window/window.h"
+
+namespace {
+constexpr int32_t VkReturn = 13;
+}
+
+void OpenSoundManager(GlVokWnd*) {
+    WndCreate(NewWnd, W1251("Диспетчер Звуков"), {480, 640});
+    WndSetProc(NewWnd, SoundMgrProc);
+    WndAddButton(NewWnd, {405, 605}, {475, 635}, W1251("Закрыть"), CloseWndCallback);
+    WndAddButtonNoProc(NewWnd, {300, 605}, {400, 635}, W1251("Воспроизвести"));
+    WndAddListBox(NewWnd, {10, 50}, {470, 595}, 1, {30, 20});
+    GlVokWndTextChv colors;
+    MakeTextChv({1, 1, 1, 0.8}, colors);
+    // A copy taken under the sound tables' lock: the start-up loader may still be adding.
+    for (const SoundEntry& s : zoz::CopySoundList())
+        WndAddListItemColored(NewWnd, 1, s.name, colors);
+    WndDetach(NewWnd);
+}
+
+void SoundMgrProc(GlVokWnd* wnd) {
+    if (!WndButtonClicked(wnd, 2) && GetLastKey() != VkReturn) return;
+    if (WndGetListSelIndex(wnd, 1) > 0)
+        PlaySoundOrReport(WndGetListSelText(wnd, 1));
+    else
+        PlayRandomNoSound();
+}

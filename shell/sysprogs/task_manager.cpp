@@ -1,0 +1,84 @@
+#include "shell/sysprogs/sysprogs.h"
+
+#include "platform/input.h"
+#include "platform/text.h"
+#include "toolkit/geometry/koor_ops.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/list_box.h"
+#include "toolkit/widgets/text.h"
+#include "toolkit/window/window.h"
+
+namespace {
+
+constexpr int32_t VkDelete = 46;
+
+std::string CountText(std::size_t n) {
+    return W1251("Окон: ") + std::to_string(n);
+}
+
+std::string Line(const GlVokWnd& w) {
+    return zoz::Cut255(w.Caption + "    <" + w.UserLine + ">");
+}
+
+// Lists every window bottom to top and remembers them with the count.
+void Fill(GlVokWnd* wnd) {
+    GlVokWndUserMemory& m = wnd->UserMemory;
+    m.Pointers.assign(WndList.begin(), WndList.end());
+    m.Ints1.assign(1, static_cast<int32_t>(WndList.size()));
+    for (GlVokWnd* w : WndList)
+        WndAddListItem(wnd, 1, Line(*w));
+}
+
+// Closes a listed window; one destroyed since the list was made is passed over.
+void Unload(void* listed) {
+    GlVokWnd* w = static_cast<GlVokWnd*>(listed);
+    if (zoz::WndAlive(w)) WndClose(w);
+}
+
+} // namespace
+
+void OpenTaskManager(GlVokWnd*) {
+    WndCreate(NewWnd, W1251("Диспетчер Задач"), {320, 680});
+    WndSetProc(NewWnd, TaskMgrProc);
+    WndAddButton(NewWnd, {240, 600}, {310, 630}, W1251("Закрыть"), CloseWndCallback);
+    WndAddButton(NewWnd, {160, 600}, {230, 630}, W1251("Обновить"), TaskMgrProc);
+    WndAddButton(NewWnd, {80, 600}, {150, 630}, W1251("Выгрузить"), TaskMgrUnloadSelected);
+    WndAddButton(NewWnd, {80, 640}, {150, 670}, W1251("Выгрузить Все"), TaskMgrUnloadAll);
+    WndAddButton(NewWnd, {160, 640}, {230, 670}, "Run Delay", OpenDelayWindow);
+    WndAddText(NewWnd, {1, 600}, {70, 630}, CountText(WndList.size()));
+    WndAddListBox(NewWnd, {10, 50}, {310, 590}, 1, {30, 20});
+    Fill(NewWnd);
+    WndDetach(NewWnd);
+}
+
+void TaskMgrProc(GlVokWnd* wnd) {
+    GlVokWndUserMemory* m = WndUserMemory(wnd);
+    if (!m) return;
+    if (GetLastKey() == VkDelete && WndIsActive(wnd)) {
+        SetLastKey(0); // no other window sees this Delete
+        TaskMgrUnloadSelected(wnd);
+    }
+    if (m->Ints1.empty() || m->Ints1[0] != static_cast<int32_t>(WndList.size())) {
+        WndClearList(wnd, 1);
+        Fill(wnd);
+        WndSetText(wnd, 1, CountText(WndList.size()));
+    }
+}
+
+void TaskMgrUnloadSelected(GlVokWnd* wnd) {
+    GlVokWndUserMemory* m = WndUserMemory(wnd);
+    if (!m) return;
+    const int32_t k = WndGetListSelIndex(wnd, 1);
+    if (k < 1) return;
+    if (static_cast<std::size_t>(k) <= m->Pointers.size()) Unload(m->Pointers[std::size_t(k) - 1]);
+    TaskMgrProc(wnd);
+}
+
+void TaskMgrUnloadAll(GlVokWnd* wnd) {
+    GlVokWndUserMemory* m = WndUserMemory(wnd);
+    if (!m) return;
+    // A copy: closing this window itself empties nothing yet, but stays safe if it ever does.
+    const std::vector<void*> listed = m->Pointers;
+    for (void* p : listed)
+        Unload(p);
+}
