@@ -43,25 +43,106 @@ bool HostIsFile(const std::string& host) {
     return stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// Host name (UTF-8) of component `name` inside host folder `dir`, matched without case.
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The byte an escape at s[i] stands for, or -1 when s[i] starts no escape.
+int EscapedByte(std::string_view s, std::size_t i) {
+    if (s[i] != NameEscape || i + 2 >= s.size()) return -1;
+    int hi = HexDigit(s[i + 1]), lo = HexDigit(s[i + 2]);
+    if (hi < 0 || lo < 0) return -1;
+    int b = hi * 16 + lo;
+    return b >= 0x80 ? b : -1; // never a separator, a dot or any other plain character
+}
+
+// Bytes of the UTF-8 sequence its lead byte announces (1 for anything else).
+std::size_t SequenceLength(unsigned char b) {
+    if ((b & 0xE0) == 0xC0) return 2;
+    if ((b & 0xF0) == 0xE0) return 3;
+    if ((b & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+// Host name of component `name` inside host folder `dir`: the exact name when it exists, else
+// the first entry in byte order whose system name matches without regard to case.
 std::string ResolveComponent(const std::string& dir, const std::string& name) {
-    std::string wanted = Cp1251ToUtf8(name);
+    std::string wanted = HostName(name);
     std::string exact = dir.empty() ? wanted : dir + "/" + wanted;
     if (access(exact.c_str(), F_OK) == 0) return wanted;
     DIR* d = opendir(dir.empty() ? "." : dir.c_str());
     if (!d) return wanted;
-    std::string found = wanted;
+    std::string found;
     while (dirent* e = readdir(d)) {
-        if (SameTextNoCase(Utf8ToCp1251(e->d_name), name)) {
-            found = e->d_name;
-            break;
-        }
+        std::string host = e->d_name;
+        if (SameTextNoCase(SystemName(host), name) && (found.empty() || host < found)) found = host;
     }
     closedir(d);
-    return found;
+    return found.empty() ? wanted : found;
 }
 
 } // namespace
+
+std::string SystemName(std::string_view host) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(host.size());
+    std::size_t i = 0;
+    while (i < host.size()) {
+        auto b = static_cast<unsigned char>(host[i]);
+        std::size_t len = std::min(SequenceLength(b), host.size() - i);
+        std::string_view ch = host.substr(i, len);
+        std::string one = Utf8ToCp1251(ch);
+        if (one.size() == 1 && Cp1251ToUtf8(one) == ch) {
+            out += one;
+            i += len;
+        } else {
+            out += NameEscape;
+            out += hex[b >> 4];
+            out += hex[b & 15];
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string HostName(std::string_view sys) {
+    std::string out;
+    std::size_t i = 0, plain = 0;
+    while (i < sys.size()) {
+        int b = EscapedByte(sys, i);
+        if (b < 0) {
+            ++i;
+            continue;
+        }
+        out += Cp1251ToUtf8(sys.substr(plain, i - plain));
+        out += static_cast<char>(b);
+        i += 3;
+        plain = i;
+    }
+    out += Cp1251ToUtf8(sys.substr(plain));
+    return out;
+}
+
+std::string NameShown(std::string_view sys) {
+    std::string out, run;
+    std::size_t i = 0;
+    while (i < sys.size()) {
+        int b = EscapedByte(sys, i);
+        if (b >= 0) {
+            run += static_cast<char>(b);
+            i += 3;
+            continue;
+        }
+        out += Utf8ToCp1251(run); // '?' for each character the run spells
+        run.clear();
+        out += sys[i++];
+    }
+    return out + Utf8ToCp1251(run);
+}
 
 bool SameTextNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -102,8 +183,12 @@ std::string SysPath(std::string_view path) {
     return dir.empty() ? "." : dir;
 }
 
-bool FileExists(std::string_view path) { return HostIsFile(SysPath(path)); }
-bool DirectoryExists(std::string_view path) { return HostIsDir(SysPath(path)); }
+bool FileExists(std::string_view path) {
+    return HostIsFile(SysPath(path));
+}
+bool DirectoryExists(std::string_view path) {
+    return HostIsDir(SysPath(path));
+}
 
 bool CreateDir(std::string_view path) {
     std::string host = SysPath(path);
@@ -115,7 +200,9 @@ bool RenameFile(std::string_view from, std::string_view to) {
     return std::rename(SysPath(from).c_str(), SysPath(to).c_str()) == 0;
 }
 
-bool RemoveFile(std::string_view path) { return std::remove(SysPath(path).c_str()) == 0; }
+bool RemoveFile(std::string_view path) {
+    return std::remove(SysPath(path).c_str()) == 0;
+}
 
 std::vector<DirEntry> ListDir(std::string_view pattern) {
     std::string_view folder, mask = pattern;
@@ -131,10 +218,10 @@ std::vector<DirEntry> ListDir(std::string_view pattern) {
     while (dirent* e = readdir(d)) {
         std::string name = e->d_name;
         if (name == "." || name == "..") continue;
-        std::string sysName = Utf8ToCp1251(name);
+        std::string sysName = SystemName(name);
         if (!WildcardMatch(mask, sysName)) continue;
-        DirEntry entry{sysName, HostIsDir(host + "/" + name) ? FileAttrDirectory : FileAttrArchive};
-        out.push_back(entry);
+        out.push_back({sysName, Utf8ToCp1251(name),
+                       HostIsDir(host + "/" + name) ? FileAttrDirectory : FileAttrArchive});
     }
     closedir(d);
     std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
@@ -147,7 +234,8 @@ bool ReadFileBytes(std::string_view path, std::vector<unsigned char>& out) {
     if (!f) return false;
     unsigned char buf[65536];
     std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.insert(out.end(), buf, buf + n);
     bool ok = !std::ferror(f);
     std::fclose(f);
     return ok;

@@ -3,6 +3,11 @@
 // ("Skins\Default\config.cfg", relative to the current directory, Windows-1251);
 // here they are mapped to the host: '\' becomes '/', each component is matched
 // without regard to case, and names are converted to UTF-8.
+//
+// A name on disk may hold characters that Windows-1251 lacks. Its system name spells each
+// byte of such a character as NameEscape and two hex digits, so the system name opens
+// exactly that entry and no other; NameShown gives the form to draw ('?' for each such
+// character). Escapes stand only for bytes 0x80..0xFF, never for a separator or a dot.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,9 +18,13 @@ namespace zoz {
 constexpr int FileAttrDirectory = 16; // as a directory listing reports a plain folder
 constexpr int FileAttrArchive = 32;   // a plain file
 
+// Introduces an escaped byte of a name on disk; the one byte Windows-1251 leaves unassigned.
+constexpr char NameEscape = '\x98';
+
 struct DirEntry {
-    std::string name; // Windows-1251, no folder part
-    int attr = 0;     // FileAttrDirectory or FileAttrArchive
+    std::string name;  // system name (Windows-1251, escapes where needed), no folder part
+    std::string shown; // as the user sees it
+    int attr = 0;      // FileAttrDirectory or FileAttrArchive
 };
 
 // Host path for a system path; existing components are found case-insensitively.
@@ -27,8 +36,9 @@ bool CreateDir(std::string_view path);       // true when it exists afterwards
 bool RenameFile(std::string_view from, std::string_view to);
 bool RemoveFile(std::string_view path);
 
-// Entries of the folder of `pattern` whose names match its last component
-// ('*' and '?' wildcards, case-insensitive), sorted by name; "." and ".." left out.
+// Entries of the folder of `pattern` whose system names match its last component
+// ('*' and '?' wildcards, case-insensitive), sorted by system name (bytes); "." and ".."
+// left out.
 std::vector<DirEntry> ListDir(std::string_view pattern);
 
 bool ReadFileBytes(std::string_view path, std::vector<unsigned char>& out);
@@ -48,6 +58,12 @@ std::vector<std::string> SplitLines(std::string_view text);
 // True when `name` names an entry directly inside a folder: not empty, no
 // folder separators, not "." or "..", no drive colon. Typed names must pass it.
 bool IsPlainFileName(std::string_view name);
+
+// The system name of a name on disk (UTF-8 or any bytes) and back.
+std::string SystemName(std::string_view hostName);
+std::string HostName(std::string_view systemName);
+// A system name or path as drawn: every escaped character becomes one '?'.
+std::string NameShown(std::string_view systemName);
 
 // Case-insensitive comparison of system texts (Latin and Cyrillic letters).
 bool SameTextNoCase(std::string_view a, std::string_view b);

@@ -1,6 +1,8 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -72,5 +74,95 @@ TEST(Files, ReplacingWriteKeepsTheOldFileOnFailure) {
     EXPECT_EQ(zoz::ListDir(root + "\\*").size(), 2u); // Busy and Default.cfg, no temporary file
     // A folder that does not exist: refused.
     EXPECT_FALSE(zoz::WriteTextLinesReplacing(root + "\\Missing\\f", {"x"}));
+    std::system(("rm -rf '" + root + "'").c_str());
+}
+
+namespace {
+std::string TempFolder() {
+    char tmpl[] = "/tmp/zoznamesXXXXXX";
+    EXPECT_NE(mkdtemp(tmpl), nullptr);
+    return tmpl;
+}
+
+// Writes a file under its name on disk, past the file layer.
+void WriteHostFile(const std::string& path, const std::string& text) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << path;
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+}
+} // namespace
+
+// Every name on disk has a system name that leads back to it; letters Windows-1251 knows stay
+// plain, anything else is escaped byte by byte and drawn as one '?' a character.
+TEST(Files, SystemNamesRoundTrip) {
+    struct Case {
+        const char* host;
+        std::string system;
+        std::string shown;
+    } cases[] = {
+        {"plain.txt", "plain.txt", "plain.txt"},
+        {"Привет.png", W1251("Привет.png"), W1251("Привет.png")},
+        {"€uro", "\x88uro", "\x88uro"},
+        {"a😀.txt",
+         "a\x98"
+         "F0\x98"
+         "9F\x98"
+         "98\x98"
+         "80.txt",
+         "a?.txt"},
+        {"x\xff\xfey",
+         "x\x98"
+         "FF\x98"
+         "FEy",
+         "x??y"},
+        {"\xd0",
+         "\x98"
+         "D0",
+         "?"}, // a sequence cut short
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(zoz::SystemName(c.host), c.system) << c.host;
+        EXPECT_EQ(zoz::HostName(c.system), c.host) << c.host;
+        EXPECT_EQ(zoz::NameShown(c.system), c.shown) << c.host;
+    }
+    // An escape never stands for a plain character: no separator or dot can be smuggled in.
+    EXPECT_EQ(zoz::HostName("\x98"
+                            "2E\x98"
+                            "2E\x98"
+                            "2Fx"),
+              "?2E?2E?2Fx");
+}
+
+TEST(Files, NamesWithoutAWindows1251FormOpenTheirOwnFile) {
+    std::string root = TempFolder();
+    WriteHostFile(root + "/a😀.txt", "one");
+    WriteHostFile(root + "/a😁.txt", "two");
+    WriteHostFile(root + "/b.txt", "b");
+    WriteHostFile(root + "/Щука.txt", "pike");
+    auto list = zoz::ListDir(root + "\\*.txt");
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(list.begin(), list.end(), [](const zoz::DirEntry& a, const zoz::DirEntry& b) {
+        return a.name < b.name;
+    }));
+    std::vector<std::string> contents;
+    for (const zoz::DirEntry& e : list) {
+        std::vector<unsigned char> bytes;
+        ASSERT_TRUE(zoz::ReadFileBytes(root + "\\" + e.name, bytes)) << e.shown;
+        contents.emplace_back(bytes.begin(), bytes.end());
+    }
+    std::vector<std::string> want{"one", "two", "b", "pike"}; // a? names sort first, Щ last
+    EXPECT_EQ(contents, want);
+    EXPECT_EQ(list[0].shown, "a?.txt");
+    EXPECT_EQ(list[1].shown, "a?.txt");
+    EXPECT_EQ(list[3].name, W1251("Щука.txt"));
+    // The shown name opens neither of the two, and a case-folded system name still opens its file.
+    std::vector<unsigned char> bytes;
+    EXPECT_FALSE(zoz::ReadFileBytes(root + "\\a?.txt", bytes));
+    ASSERT_TRUE(zoz::ReadFileBytes(root + "\\" + W1251("щУКА.TXT"), bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "pike");
+    EXPECT_TRUE(zoz::RemoveFile(root + "\\" + list[1].name));
+    EXPECT_TRUE(zoz::FileExists(root + "\\" + list[0].name));
+    EXPECT_FALSE(zoz::FileExists(root + "\\" + list[1].name));
     std::system(("rm -rf '" + root + "'").c_str());
 }
