@@ -4,6 +4,7 @@
 #include "shell/loaders/init_window_system.h"
 #include "shell/sound/sound.h"
 #include "shell/sound/sound_loader.h"
+#include "shell/wm/widget_input.h"
 #include "shell/wm/wm.h"
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/widgets/context_menu.h"
@@ -21,6 +22,8 @@ void InstallShellHooks() {
     zoz::SoundReportBox = [](const std::string& caption, const std::string& text) {
         WndMessageBox(nullptr, caption, text);
     };
+    zoz::WmPlayRandomNoSound = PlayRandomNoSound;
+    zoz::WndOnDestroy(zoz::WmForgetWindow);
     ShellHooks.freeMeshes = zoz::FreeSharedMeshes;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/gl_window.h"
 #include "platform/input.h"
+#include "shell/wm/widget_input.h"
 #include "toolkit/geometry/plane.h"
 #include "toolkit/geometry/unproject.h"
 #include "toolkit/widgets/button.h"
@@ -190,7 +191,7 @@ void zoz::WmEndFrameGl() {
 
 void zoz::ResetWindowManager() {
     EndDrag();
-    ListScrollDragActive = false;
+    ResetWidgetInput();
     WmOpenSystemMenu = nullptr;
     ResetContextMenus();
 }

@@ -7,6 +7,7 @@
 #include "shell/wm/wm.h"
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/geometry/plane.h"
+#include "shell/wm/widget_input.h"
 #include "toolkit/draw/textures.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/check_box.h"
@@ -80,12 +81,12 @@ void PopUpDemoMenu(GlVokWnd* w) {
     MenuPopup(NewMenu, &w, nullptr);
 }
 
-// Delete closes the top demo window (the close button does the same once buttons take clicks). A
+// Delete closes the top demo window, as its close button does, unless an edit box is typed into. A
 // right press over a window pops up its menu; the procedures run bottom to top and the last popup
 // wins, so the highest window under the cursor gets it.
 void DemoProc(GlVokWnd* w) {
     GlVokWnd* h = w;
-    if (WndIsActive(h) && InputState.LastKey == VkDelete) {
+    if (WndIsActive(h) && !EditFocus && InputState.LastKey == VkDelete) {
         SetLastKey(0);
         WndClose(h);
     }
@@ -93,8 +94,16 @@ void DemoProc(GlVokWnd* w) {
         PopUpDemoMenu(w);
 }
 
-// A 400 x 300 window with 10 buttons, 5 text widgets, 3 check boxes, a list box of 20 items and a
-// progress bar (window pixels, y downward from the top; the caption strip takes the top 40).
+// Button 1's procedure: the window's progress bar moves on by a tenth, back to the start after full.
+void StepProgress(GlVokWnd* w) {
+    GlVokWnd* h = w;
+    const double v = h->ProgressBars.empty() ? 0 : h->ProgressBars[0].Value;
+    WndSetProgress(h, 1, v > 0.9 ? 0.05 : v + 0.1);
+}
+
+// A 400 x 300 window with 10 buttons ("Button 1" with a procedure and a hint), 5 text widgets,
+// 3 check boxes, a list box of 20 items and a progress bar (window pixels, y downward from the top;
+// the caption strip takes the top 40).
 void OpenFullWindow(int i) {
     WndCreate(NewWnd, "Demo " + std::to_string(i + 1), {400, 300});
     WndSetRect(NewWnd, 1, {40.0 + 30 * i, 40.0 + 30 * i});
@@ -102,8 +111,11 @@ void OpenFullWindow(int i) {
     WndAddCloseButton(NewWnd);
     for (int b = 0; b < 9; ++b) {
         const double x = 10 + (b % 2) * 100, y = 50 + (b / 2) * 30;
-        WndAddButtonNoProc(NewWnd, {x, y}, {x + 90, y + 24}, "Button " + std::to_string(b + 1));
+        WndAddButton(NewWnd, {x, y}, {x + 90, y + 24}, "Button " + std::to_string(b + 1),
+                     b == 0 ? StepProgress : nullptr);
     }
+    WndAddButtonHint(NewWnd, 2, "Moves the progress bar");
+    WndAddButtonHint(NewWnd, 2, "on by a tenth");
     for (int t = 0; t < 5; ++t) {
         const double y = 50 + t * 22;
         WndAddText(NewWnd, {220, y}, {390, y + 18}, "Text line " + std::to_string(t + 1));

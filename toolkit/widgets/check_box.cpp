@@ -46,14 +46,10 @@ GlVokKoor RectCorner(const GlVokKoor2f& f1, const GlVokKoor2f& f2, int32_t corne
     }
 }
 
-namespace {
-
-// Binds skin texture `slot` and draws it over C1..C2 with texture rectangle `element` of the
-// skin's check-box list, or the whole texture when the list is too short.
-void DrawSkinCheck(const GlVokSkin& skin, int32_t slot, std::size_t element, const GlVokKoor& c1,
-                   const GlVokKoor& c2) {
+bool zoz::DrawCheckBoxTexture(const GlVokSkin& skin, int32_t slot, std::size_t element, const GlVokKoor& c1,
+                              const GlVokKoor& c2) {
     const uint32_t texture = zoz::SkinSlotTexture(skin, slot);
-    if (texture == 0) return;
+    if (texture == 0) return false;
     zoz::GlTexturing(true);
     zoz::GlBindTexture(texture);
     if (element < skin.TEXTURESKOORCHECKBOX.size())
@@ -61,9 +57,8 @@ void DrawSkinCheck(const GlVokSkin& skin, int32_t slot, std::size_t element, con
     else
         DrawTexQuad(c1, c2);
     DisableTexturing();
+    return true;
 }
-
-} // namespace
 
 void DrawCheckBox(const GlVokWndCheckBox& box, const GlVokKoor& w1, const GlVokKoor& w2, double opacity,
                   bool) {
@@ -73,9 +68,9 @@ void DrawCheckBox(const GlVokWndCheckBox& box, const GlVokKoor& w1, const GlVokK
     if (skin && skin->CHECKBOXTEXTURE1 != -1 && skin->CHECKBOXTEXTURE3 != -1) {
         zoz::GlColor(1, 1, 1, static_cast<float>(0.9 * opacity));
         if (box.Checked)
-            DrawSkinCheck(*skin, skin->CHECKBOXTEXTURE1, 0, c1, c2);
+            zoz::DrawCheckBoxTexture(*skin, skin->CHECKBOXTEXTURE1, 0, c1, c2);
         else
-            DrawSkinCheck(*skin, skin->CHECKBOXTEXTURE3, 2, c1, c2);
+            zoz::DrawCheckBoxTexture(*skin, skin->CHECKBOXTEXTURE3, 2, c1, c2);
         return;
     }
     const double radius = KoorDistance(c1, c2) / 50;

@@ -1,10 +1,12 @@
 #pragma once
 // Check box: a toggle the frame flips on a click; also the corner procedure of widget rectangles.
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/koor.h"
 
 struct GlVokWnd;
+struct GlVokSkin;
 
 struct GlVokWndCheckBox {
     GlVokKoor2f Corner1; // fractions of the window size
@@ -25,3 +27,11 @@ void DrawCheckBox(const GlVokWndCheckBox& box, const GlVokKoor& w1, const GlVokK
 // (fractions c1, c2) placed in the window W1..W2; any other number gives (0, 0, 0).
 GlVokKoor RectCorner(const GlVokKoor2f& c1, const GlVokKoor2f& c2, int32_t corner, const GlVokKoor& w1,
                      const GlVokKoor& w2);
+
+namespace zoz {
+// Binds the skin's texture `slot` and draws it over c1..c2 with texture rectangle `element` of the
+// skin's check-box list, or the whole texture when the list is too short; false (nothing drawn)
+// when the slot gives no texture. The colour is the caller's.
+bool DrawCheckBoxTexture(const GlVokSkin& skin, int32_t slot, std::size_t element, const GlVokKoor& c1,
+                         const GlVokKoor& c2);
+} // namespace zoz

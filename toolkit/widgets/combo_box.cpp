@@ -103,13 +103,19 @@ double zoz::ComboRowHeight(const GlVokWndComboBox& box) {
     return std::fabs(box.Unfolded.y - box.Screen1.y) / double(box.Items.size());
 }
 
-void DrawComboBox(GlVokWndComboBox& box, const GlVokKoor& w1, const GlVokKoor& w2, double opacity, bool) {
+double zoz::PlaceComboBox(GlVokWndComboBox& box, const GlVokKoor& w1, const GlVokKoor& w2) {
     Place(box, w1, w2);
+    const double f = ComboStep(box);
+    const double h = std::fabs(box.Screen1.y - box.Screen2.y);
+    box.Unfolded = {box.Screen2.x, box.Screen1.y - box.Unfold * double(box.Items.size()) * h, box.Screen1.z};
+    return f;
+}
+
+void DrawComboBox(GlVokWndComboBox& box, const GlVokKoor& w1, const GlVokKoor& w2, double opacity, bool) {
+    const double f = zoz::PlaceComboBox(box, w1, w2);
     const GlVokKoor c1 = box.Screen1, c2 = box.Screen2;
     const Measures m = Measure(c1, c2);
-    const double f = zoz::ComboStep(box);
     const std::size_t n = box.Items.size();
-    box.Unfolded = {c2.x, c1.y - box.Unfold * double(n) * m.H, c1.z};
     const bool hasSelection = box.Selected >= 0 && std::size_t(box.Selected) < n;
 
     const double fade = (1 - f) * opacity;

@@ -48,6 +48,9 @@ namespace zoz {
 // Advances the indicator phase (0, 0.2, ..., 9, then 0) and the unfolding one frame and returns
 // the drop fraction f (0: closed box only, 1: list only). A box without items stays folded: 0.
 double ComboStep(GlVokWndComboBox& box);
+// What DrawComboBox works out before it draws, without GL: the box's screen corners in the window
+// w1..w2, one step of ComboStep (its drop fraction is returned) and the unfolded list's corner.
+double PlaceComboBox(GlVokWndComboBox& box, const GlVokKoor& w1, const GlVokKoor& w2);
 // Height of one row of the unfolded list as last drawn; 0 for a box without items.
 double ComboRowHeight(const GlVokWndComboBox& box);
 } // namespace zoz

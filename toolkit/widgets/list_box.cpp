@@ -166,21 +166,13 @@ void zoz::ListRowRect(const ListLayout& lay, const GlVokKoor& c1, const GlVokKoo
     r2 = {c2.x - lay.Row, c1.y - (j + 1) * lay.Row, c1.z};
 }
 
-void DrawListBox(GlVokWndListBox& box, const GlVokKoor& w1, const GlVokKoor& w2, double opacity, bool onTop) {
-    GlVokKoor c1, c2;
+zoz::ListLayout zoz::PlaceListBox(GlVokWndListBox& box, const GlVokKoor& w1, const GlVokKoor& w2,
+                                  GlVokKoor& c1, GlVokKoor& c2) {
     zoz::WidgetCorners(box.Corner1, box.Corner2, w1, w2, c1, c2);
-    zoz::ListScrollByButtons(box);
-    const zoz::ListLayout lay = zoz::LayOutList(box, c1, c2);
-    const double h = lay.Row, hr = lay.HalfRow;
-    box.CellHalf = {hr, lay.TextSize};
-
-    if (box.Background) {
-        zoz::GlColor(0, 0.5f, 0, static_cast<float>(0.5 * opacity));
-        FillRoundRect(c1, c2, 4, hr);
-        zoz::GlColor(0.7f, 0.7f, 0.7f, static_cast<float>(opacity));
-        DrawRoundRect(c1, c2, 4, hr);
-    }
-    DrawRoundRect({c2.x - h, c1.y, c1.z}, c2, 4, hr); // scroll column, in the current colour
+    ListScrollByButtons(box);
+    const ListLayout lay = LayOutList(box, c1, c2);
+    const double h = lay.Row;
+    box.CellHalf = {lay.HalfRow, lay.TextSize};
 
     // The scroll buttons' corners are fractions of the box itself.
     const double bw = std::fabs(c1.x - c2.x), bh = std::fabs(c1.y - c2.y);
@@ -196,8 +188,23 @@ void DrawListBox(GlVokWndListBox& box, const GlVokKoor& w1, const GlVokKoor& w2,
     down.Corner2 = {1, 1};
     thumb.Corner1 = toBox(lay.Thumb1);
     thumb.Corner2 = toBox(lay.Thumb2);
-    up.Radius = down.Radius = hr;
+    up.Radius = down.Radius = lay.HalfRow;
     thumb.Radius = lay.ThumbRadius;
+    return lay;
+}
+
+void DrawListBox(GlVokWndListBox& box, const GlVokKoor& w1, const GlVokKoor& w2, double opacity, bool onTop) {
+    GlVokKoor c1, c2;
+    const zoz::ListLayout lay = zoz::PlaceListBox(box, w1, w2, c1, c2);
+    const double h = lay.Row, hr = lay.HalfRow;
+
+    if (box.Background) {
+        zoz::GlColor(0, 0.5f, 0, static_cast<float>(0.5 * opacity));
+        FillRoundRect(c1, c2, 4, hr);
+        zoz::GlColor(0.7f, 0.7f, 0.7f, static_cast<float>(opacity));
+        DrawRoundRect(c1, c2, 4, hr);
+    }
+    DrawRoundRect({c2.x - h, c1.y, c1.z}, c2, 4, hr); // scroll column, in the current colour
 
     for (int32_t j = 0; j < lay.Shown; ++j) {
         const std::size_t i = std::size_t(lay.FirstItem) + std::size_t(j);

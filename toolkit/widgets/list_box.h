@@ -82,5 +82,10 @@ void ListRowRect(const ListLayout& lay, const GlVokKoor& c1, const GlVokKoor& c2
                  GlVokKoor& r2);
 // Applies and clears the up and down buttons' click latches (one item each).
 void ListScrollByButtons(GlVokWndListBox& box);
+// What DrawListBox works out before it draws, without GL: the box's GL corners c1, c2 in the
+// window w1..w2, the scroll by the button latches, the layout, the cell size and the scroll
+// buttons' corners.
+ListLayout PlaceListBox(GlVokWndListBox& box, const GlVokKoor& w1, const GlVokKoor& w2, GlVokKoor& c1,
+                        GlVokKoor& c2);
 
 } // namespace zoz

@@ -16,6 +16,8 @@ GlVokWnd* OutOfTurnWnd = nullptr;
 
 namespace {
 
+std::array<zoz::WndDestroyListener, 8> DestroyListeners{};
+
 // h's window when it is open in the list, else nil: every operation starts here, so a stale
 // handle never reaches freed memory.
 GlVokWnd* Live(GlVokWnd* h) {
@@ -47,6 +49,16 @@ void CloseOne(GlVokWnd& w) {
 
 bool zoz::WndAlive(const GlVokWnd* wnd) {
     return wnd && std::find(WndList.begin(), WndList.end(), wnd) != WndList.end();
+}
+
+void zoz::WndOnDestroy(WndDestroyListener listener) {
+    for (WndDestroyListener& slot : DestroyListeners) {
+        if (slot == listener) return;
+        if (!slot) {
+            slot = listener;
+            return;
+        }
+    }
 }
 
 GlVokWnd* NewWndRecord() {
@@ -202,6 +214,8 @@ void WndDestroy(int32_t index) {
         std::erase(other->Linked, w);
     if (OutOfTurnWnd == w) OutOfTurnWnd = nullptr;
     zoz::MenuOwnerGone(w);
+    for (zoz::WndDestroyListener listener : DestroyListeners)
+        if (listener) listener(w);
     delete w; // its arrays (widgets with their items, hints and pages, user memory, links) go with it
 }
 

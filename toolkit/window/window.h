@@ -181,6 +181,12 @@ namespace zoz {
 // True when wnd is a window of WndList (not nil, not destroyed).
 bool WndAlive(const GlVokWnd* wnd);
 
+// Called by WndDestroy with the window about to be freed, so that state keeping its address drops
+// it before another window can be created at the same address.
+using WndDestroyListener = void (*)(GlVokWnd* wnd);
+// Adds a listener for the rest of the run; one already added, or more than eight, are ignored.
+void WndOnDestroy(WndDestroyListener listener);
+
 // The widget at 1-based index in one of the window's widget arrays, e.g.
 // WidgetAt(h, &GlVokWnd::Buttons, 2); nil for a missing window or an index outside
 // 1..min(count, 256).

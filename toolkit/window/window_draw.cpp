@@ -81,6 +81,16 @@ void DrawWidgets(GlVokWnd& w, bool onTop) {
     DrawAll(w.ComboBoxes, DrawComboBox, w, onTop); // last: an unfolded list covers the rest
 }
 
+// Without GL: what the list-box and combo-box drawers work out for the frame's hit tests (scroll
+// button latches, rows, corners, unfolding), so the window manager behaves as when drawing.
+void PlaceWidgets(GlVokWnd& w) {
+    GlVokKoor c1, c2;
+    for (GlVokWndListBox& box : w.ListBoxes)
+        zoz::PlaceListBox(box, w.GlTopLeft, w.GlBottomRight, c1, c2);
+    for (GlVokWndComboBox& box : w.ComboBoxes)
+        zoz::PlaceComboBox(box, w.GlTopLeft, w.GlBottomRight);
+}
+
 } // namespace
 
 double zoz::WndGlide(GlVokWnd& w, int32_t place) {
@@ -116,7 +126,10 @@ void DrawWindow(GlVokWnd* wnd, int32_t place) {
     if (!wnd) return;
     GlVokWnd& w = *wnd;
     const double s = zoz::WndGlide(w, place);
-    if (!zoz::PlatformHasWindow()) return;
+    if (!zoz::PlatformHasWindow()) {
+        PlaceWidgets(w);
+        return;
+    }
     zoz::BatchBegin();
 
     const bool onTop = place == static_cast<int32_t>(WndList.size());

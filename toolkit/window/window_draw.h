@@ -8,7 +8,8 @@
 struct GlVokWnd;
 
 // Moves and draws the window at 1-based place in WndList (place = WndList.size() is the top).
-// Without a GL window only the glide and the opacity are computed. Nil window: nothing.
+// Without a GL window only the glide, the opacity and the widget state that drawing works out
+// (list-box rows and scroll buttons, combo-box unfolding) are computed. Nil window: nothing.
 void DrawWindow(GlVokWnd* wnd, int32_t place);
 // The window's top-left and bottom-right GL corners as last placed by DrawWindow.
 void WndCorners(const GlVokWnd* wnd, GlVokKoor& first, GlVokKoor& second);

@@ -5,15 +5,18 @@
 #include <vector>
 
 #include "platform/shell.h"
+#include "platform/sys.h"
 #include "shell/shell_hooks.h"
+#include "shell/wm/widget_input.h"
 #include "shell/wm/wm.h"
 #include "toolkit/window/plane.h"
 #include "toolkit/window/window.h"
 
 namespace zoz::test {
 
-// A headless shell on a 1600 x 1200 screen whose GUI plane is 8 x 6 world units: frames run
-// through the main-loop step with scripted messages and cursor, and nothing is drawn.
+// A headless shell on a 1600 x 1200 screen whose GUI plane is 8 x 6 world units (200 pixels a
+// unit): frames run through the main-loop step with scripted messages and cursor, and nothing is
+// drawn. The keyboard layout is US English.
 class HeadlessFrame : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -33,16 +36,21 @@ class HeadlessFrame : public ::testing::Test {
         InstallShellHooks();
         zoz::ShellSleep = [](uint16_t) {};
         zoz::WmPlaySound = [](std::string_view n) { Sounds.emplace_back(n); };
+        zoz::WmPlayRandomNoSound = [] { Sounds.emplace_back("no"); };
+        zoz::PlatformSetKeyboardLayoutOverride("00000409");
         Sounds.clear();
         zoz::PlatformDispatchMessage({WM_CREATE, 0, 0});
         Move(0, 0);
     }
-    // The sounds played, by name.
+    // The sounds played, by name ("no" for one of the random ones).
     static inline std::vector<std::string> Sounds;
 
     void TearDown() override {
         zoz::ResetWindowList();
+        zoz::ResetWindowManager();
         zoz::WmPlaySound = nullptr;
+        zoz::WmPlayRandomNoSound = nullptr;
+        zoz::PlatformSetKeyboardLayoutOverride("");
     }
 
     // A 400 x 300 window with its top-left corner at pixel (x, y), settled in its place.
@@ -70,6 +78,12 @@ class HeadlessFrame : public ::testing::Test {
     }
     static void Key(int vk) {
         Post(WM_KEYDOWN, uint64_t(vk));
+        Steps(1);
+    }
+    // One wheel step over (x, y): +1 toward the user, -1 away.
+    static void Wheel(int x, int y, int step) {
+        Move(x, y);
+        Post(WM_MOUSEWHEEL, uint64_t(uint16_t(int16_t(step > 0 ? -WHEEL_DELTA : WHEEL_DELTA))) << 16);
         Steps(1);
     }
 };
