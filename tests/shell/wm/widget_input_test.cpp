@@ -9,6 +9,7 @@
 #include "tests/shell/wm/frame_fixture.h"
 #include "toolkit/draw/text.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/context_menu.h"
 #include "toolkit/window/window.h"
 
 namespace {
@@ -400,6 +401,29 @@ TEST_F(WidgetInput, PressOnAListThatCannotSelectIsNotSwallowed) {
     EXPECT_EQ(List().Selected, 0);
     EXPECT_EQ(HeldSeen.back(), true);
     Release();
+}
+
+TEST_F(WidgetInput, OpenContextMenuKeepsTheMouseFromTheWidgetsButNotTheKeysFromTheFocusedBox) {
+    ClickAt(300, 62);
+    ASSERT_TRUE(EditFocus);
+    Move(1200, 200); // the menu opens there, away from the window
+    MenuCreate(NewMenu);
+    MenuAddItem(NewMenu, "Item", zoz::MenuItemAction, CountRun);
+    MenuPopup(NewMenu, &w, nullptr);
+    Steps(10);
+    ASSERT_FALSE(NoContextMenuOpen());
+    Sounds.clear();
+    Move(X(20), Y(210));
+    Release();
+    EXPECT_FALSE(WndGetCheckBox(w, 2)) << "a release over a check box";
+    Wheel(X(300), Y(150), 1);
+    EXPECT_EQ(List().FirstVisible, 1) << "the wheel over a list box";
+    EXPECT_EQ(InputState.MouseWheel, 1);
+    EXPECT_EQ(List().Click, -2);
+    Key('Q');
+    EXPECT_EQ(WndGetEditText(w, 1), "abcq") << "the focused edit box still types";
+    EXPECT_TRUE(Sounds.empty());
+    EXPECT_EQ(CallbackRuns, 0);
 }
 
 TEST_F(WidgetInput, HintLiesBesideTheCursorTowardTheMiddle) {
