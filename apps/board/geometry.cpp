@@ -204,8 +204,11 @@ void DoskaClear(GlVokWnd* w) {
 }
 
 void DoskaCentrePolyhedron(GlVokWnd* w) {
-    if (!zoz::WndAlive(w)) return;
-    auto& points = BoardPolyhedron(w).points;
+    if (zoz::WndAlive(w)) zoz::CentreMesh(BoardPolyhedron(w));
+}
+
+void zoz::CentreMesh(GlVokObj3& mesh) {
+    auto& points = mesh.points;
     if (points.empty()) return;
     GlVokKoor mean;
     for (const GlVokKoor& p : points)

@@ -65,4 +65,5 @@ bool PointOnMesh(const GlVokObj3& mesh, const GlVokKoor& p);
 GlVokObj3 CutPolyhedron(const GlVokObj3& polyhedron, const std::vector<std::vector<std::int32_t>>& edges,
                         const GlVokKoor& a, const GlVokKoor& b, const GlVokKoor& c);
 void BuildEdges(const GlVokObj3& polyhedron, std::vector<std::vector<std::int32_t>>& edges);
+void CentreMesh(GlVokObj3& mesh); // the mean of its points moved to the origin
 } // namespace zoz

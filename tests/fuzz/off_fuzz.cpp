@@ -1,33 +1,58 @@
-// Any bytes as an OFF block: the reader must either refuse them or give a mesh
-// whose every face index lies within its points, and a written mesh reads back.
+// Any bytes as an OFF block and as an OFF file: the readers either refuse them (saying why, the
+// mesh untouched) or give a mesh that is written and read again as the same mesh. The file
+// reader's faces name only its own points.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "toolkit/formats/off.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    GlVokObj3 o;
-    zoz::TextIn in(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!ReadObj3Off(o, in)) {
-        if (in.error.empty() || !o.points.empty()) std::abort();
-        return 0;
-    }
-    for (const auto& face : o.faces)
-        for (auto index : face)
-            if (index >= o.points.size()) std::abort();
+namespace {
+
+bool SameMesh(const GlVokObj3& a, const GlVokObj3& b) {
+    if (a.faces != b.faces || a.points.size() != b.points.size()) return false;
+    for (std::size_t i = 0; i < a.points.size(); ++i)
+        for (auto [p, q] : {std::pair{a.points[i].x, b.points[i].x}, std::pair{a.points[i].y, b.points[i].y},
+                            std::pair{a.points[i].z, b.points[i].z}})
+            if (std::fabs(p - q) > 5e-7 + 1e-15 * std::fabs(p)) return false;
+    return true;
+}
+
+// Written and read again, then written once more: the same mesh and the same text.
+void RoundTrip(const GlVokObj3& o, bool asFile) {
     zoz::TextOut out;
-    WriteObj3Off(o, out);
+    if (!WriteObj3Off(o, out)) std::abort(); // every number read is finite
     GlVokObj3 back;
-    zoz::TextIn again(out.text);
-    if (!ReadObj3Off(back, again)) {
-        // Only empty faces (a block cut short) cannot be written back as they were read.
-        bool hasEmpty = false;
-        for (const auto& face : o.faces)
-            hasEmpty |= face.empty();
-        if (!hasEmpty) std::abort();
-        return 0;
+    std::string error;
+    zoz::TextIn in(out.text);
+    const bool read = asFile ? ParseOffFile(out.text, back, error) : ReadObj3Off(back, in);
+    if (!read || !SameMesh(o, back)) std::abort();
+    zoz::TextOut again;
+    if (!WriteObj3Off(back, again) || again.text != out.text) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    GlVokObj3 o;
+    zoz::TextIn in(text);
+    if (ReadObj3Off(o, in)) {
+        RoundTrip(o, false);
+    } else if (in.error.empty() || !o.points.empty()) {
+        std::abort();
     }
-    if (back.faces != o.faces || back.points.size() != o.points.size()) std::abort();
+
+    GlVokObj3 f;
+    std::string error;
+    if (ParseOffFile(text, f, error)) {
+        for (const auto& face : f.faces)
+            for (auto index : face)
+                if (index >= f.points.size()) std::abort();
+        RoundTrip(f, true);
+    } else if (error.empty() || !f.points.empty()) {
+        std::abort();
+    }
     return 0;
 }

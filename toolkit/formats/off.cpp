@@ -1,39 +1,31 @@
 #include "toolkit/formats/off.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "platform/files.h"
+#include "toolkit/geometry/koor_ops.h"
 
-namespace {
-
-void AppendReal(std::string& s, double v) {
-    char buf[64];
-    const int n = std::snprintf(buf, sizeof buf, "%.6f ", v);
-    // A magnitude too large for the buffer would be cut; such a point cannot be shown anyway.
-    s.append(buf, n > 0 && n < static_cast<int>(sizeof buf) ? static_cast<std::size_t>(n) : 0);
-}
-
-} // namespace
-
-void WriteKoor(const GlVokKoor& p, zoz::TextOut& f) {
-    AppendReal(f.text, p.x);
-    AppendReal(f.text, p.y);
-    AppendReal(f.text, p.z);
+bool WriteKoor(const GlVokKoor& p, zoz::TextOut& f) {
+    for (double v : {p.x, p.y, p.z}) {
+        if (!zoz::WriteReal(f, v, 6)) return false;
+        f.text += ' ';
+    }
     f.text += "\r\n";
+    return true;
 }
 
-void WriteObj3Off(const GlVokObj3& o, zoz::TextOut& f) {
+bool WriteObj3Off(const GlVokObj3& o, zoz::TextOut& f) {
     f.text += "OFF\r\n";
     f.text += std::to_string(o.points.size()) + ' ' + std::to_string(o.faces.size()) + " 0\r\n";
     for (const GlVokKoor& p : o.points)
-        WriteKoor(p, f);
+        if (!WriteKoor(p, f)) return false;
     for (const auto& face : o.faces) {
         f.text += std::to_string(face.size()) + ' ';
         for (std::uint16_t index : face)
             f.text += std::to_string(index) + ' ';
         f.text += "\r\n";
     }
+    return true;
 }
 
 bool ReadKoor(GlVokKoor& p, zoz::TextIn& f) {
@@ -72,22 +64,22 @@ bool ReadCount(zoz::TextIn& f, int32_t& n, int32_t max, const char* what) {
     return true;
 }
 
-bool ReadFace(zoz::TextIn& f, std::vector<std::uint16_t>& face, std::size_t points, int32_t number) {
+bool ReadFace(zoz::TextIn& f, std::vector<std::uint16_t>& face, int32_t number) {
     int32_t k = 0;
     if (!zoz::ReadInt(f, k)) return false;
     if (f.pastEnd) return true; // the block was cut short: an empty face
-    if (k < 3 || k > OffMaxPoints) {
-        f.Fail("face " + std::to_string(number) + " has " + std::to_string(k) +
-               " indices; a face needs at least 3 and at most " + std::to_string(OffMaxPoints));
+    if (k < 0 || k > OffMaxPoints) {
+        f.Fail("face " + std::to_string(number) + " has " + std::to_string(k) + " indices; at most " +
+               std::to_string(OffMaxPoints) + " are allowed");
         return false;
     }
     face.resize(static_cast<std::size_t>(k));
     for (auto& index : face) {
         int32_t v = 0;
         if (!zoz::ReadInt(f, v)) return false;
-        if (v < 0 || static_cast<std::size_t>(v) >= points) {
-            f.Fail("face " + std::to_string(number) + " uses point " + std::to_string(v) + " of " +
-                   std::to_string(points));
+        if (v < 0 || v > 0xFFFF) {
+            f.Fail("face " + std::to_string(number) + " uses point " + std::to_string(v) +
+                   ", not a 16-bit index");
             return false;
         }
         index = static_cast<std::uint16_t>(v);
@@ -96,22 +88,96 @@ bool ReadFace(zoz::TextIn& f, std::vector<std::uint16_t>& face, std::size_t poin
     return true;
 }
 
-} // namespace
-
-bool ReadObj3Off(GlVokObj3& o, zoz::TextIn& f) {
-    if (!f.Ok()) return false;
-    zoz::SkipLine(f); // the keyword line is not examined
-    int32_t n = 0, m = 0;
-    if (!ReadCount(f, n, OffMaxPoints, "point") || !ReadCount(f, m, OffMaxFaces, "face")) return false;
-    zoz::SkipLine(f);
-
+// The points and faces of a block whose counts were read.
+bool ReadBody(GlVokObj3& o, zoz::TextIn& f, int32_t n, int32_t m) {
     GlVokObj3 r;
     r.points.resize(static_cast<std::size_t>(n));
     r.faces.resize(static_cast<std::size_t>(m));
     for (GlVokKoor& p : r.points)
         if (!ReadKoor(p, f)) return false;
     for (std::size_t i = 0; i < r.faces.size(); ++i)
-        if (!ReadFace(f, r.faces[i], r.points.size(), static_cast<int32_t>(i + 1))) return false;
+        if (!ReadFace(f, r.faces[i], static_cast<int32_t>(i + 1))) return false;
+    o = std::move(r);
+    return true;
+}
+
+bool ReadCounts(zoz::TextIn& f, int32_t& n, int32_t& m) {
+    return ReadCount(f, n, OffMaxPoints, "point") && ReadCount(f, m, OffMaxFaces, "face");
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The text with every comment ('#' to the end of its line) taken out; line ends are kept, so
+// messages still name the right line.
+std::string WithoutComments(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool comment = false;
+    for (char c : text) {
+        if (c == '\r' || c == '\n')
+            comment = false;
+        else if (c == '#')
+            comment = true;
+        if (!comment) out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+bool ReadObj3Off(GlVokObj3& o, zoz::TextIn& f) {
+    if (!f.Ok()) return false;
+    zoz::SkipLine(f); // the keyword line is not examined
+    int32_t n = 0, m = 0;
+    if (!ReadCounts(f, n, m)) return false;
+    zoz::SkipLine(f);
+    return ReadBody(o, f, n, m);
+}
+
+bool ParseOffFile(std::string_view text, GlVokObj3& o, std::string& error) {
+    const std::string plain = WithoutComments(text);
+    zoz::TextIn f(plain);
+    const std::string header = zoz::ReadTextLine(f);
+    std::size_t rest = 3;
+    if (header.size() < 3 || UpperCaseStr(header.substr(0, 3)) != "OFF" ||
+        (header.size() > 3 && !IsBlank(header[3]))) {
+        error = "not an OFF file (the first line is not \"OFF\")";
+        return false;
+    }
+    while (rest < header.size() && IsBlank(header[rest]))
+        ++rest;
+    int32_t n = 0, m = 0;
+    bool counted = false;
+    if (rest < header.size()) { // the counts stand on the keyword line
+        zoz::TextIn counts(std::string_view(header).substr(rest));
+        counted = ReadCounts(counts, n, m) && !counts.ranOut;
+        if (!counted) {
+            error = "line 1: the keyword is followed by something other than the counts";
+            return false;
+        }
+    } else {
+        counted = ReadCounts(f, n, m);
+        zoz::SkipLine(f);
+    }
+    GlVokObj3 r;
+    if (!counted || f.ranOut || !ReadBody(r, f, n, m)) {
+        error = f.Ok() ? "the file ends before its counts" : f.error;
+        return false;
+    }
+    if (f.ranOut) {
+        error =
+            "the file ends before its " + std::to_string(n) + " points and " + std::to_string(m) + " faces";
+        return false;
+    }
+    for (std::size_t i = 0; i < r.faces.size(); ++i)
+        for (std::uint16_t v : r.faces[i])
+            if (v >= r.points.size()) {
+                error = "face " + std::to_string(i + 1) + " uses point " + std::to_string(v) + " of " +
+                        std::to_string(r.points.size());
+                return false;
+            }
     o = std::move(r);
     return true;
 }
@@ -124,9 +190,9 @@ bool LoadObj3OffFile(std::string_view path, GlVokObj3& o, std::string& error) {
         error = "cannot read " + std::string(path);
         return false;
     }
-    TextIn in(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    if (!ReadObj3Off(o, in)) {
-        error = std::string(path) + ", " + in.error;
+    std::string why;
+    if (!ParseOffFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), o, why)) {
+        error = std::string(path) + ", " + why;
         return false;
     }
     return true;
@@ -134,8 +200,7 @@ bool LoadObj3OffFile(std::string_view path, GlVokObj3& o, std::string& error) {
 
 bool SaveObj3OffFile(std::string_view path, const GlVokObj3& o) {
     TextOut out;
-    WriteObj3Off(o, out);
-    return WriteFileBytes(path, out.text.data(), out.text.size());
+    return WriteObj3Off(o, out) && ReplaceFileBytes(path, out.text.data(), out.text.size());
 }
 
 } // namespace zoz

@@ -12,22 +12,31 @@
 constexpr int32_t OffMaxPoints = 65536;
 constexpr int32_t OffMaxFaces = 1 << 20;
 
-void WriteObj3Off(const GlVokObj3& o, zoz::TextOut& f);
+// Writes the block; false (f.error set) when a coordinate is not finite.
+bool WriteObj3Off(const GlVokObj3& o, zoz::TextOut& f);
 // Reads one block into o. The first line is not examined; reads past the end of the
-// text give 0, so a cut-short block ends in points (0, 0, 0) and empty faces. On a
-// malformed number, a negative or too large count, a face of one or two indices, or
-// an index past the point list, o is left as it was, f.error tells why, and the
-// result is false.
+// text give 0 (and set f.ranOut), so a cut-short block ends in points (0, 0, 0) and
+// empty faces. Faces of any length, 0 included, are read as written, and an index is
+// any 16-bit value: what it names is the caller's to check. On a malformed number, a
+// negative or too large count or an index outside 0..65535, o is left as it was,
+// f.error tells why, and the result is false.
 bool ReadObj3Off(GlVokObj3& o, zoz::TextIn& f);
 
-void WriteKoor(const GlVokKoor& p, zoz::TextOut& f);   // "x y z \r\n", six decimals
+// A whole OFF file as mesh tools write it: the keyword line "OFF" in any case, with the
+// counts on it or on the next line; '#' starts a comment to the end of its line; colours
+// and other values after a vertex or a face are ignored. Refused (o kept, error says why):
+// another keyword, a file that ends before its points and faces, an index past the points.
+bool ParseOffFile(std::string_view text, GlVokObj3& o, std::string& error);
+
+bool WriteKoor(const GlVokKoor& p, zoz::TextOut& f);   // "x y z \r\n", six decimals
 bool ReadKoor(GlVokKoor& p, zoz::TextIn& f);           // three reals, then the rest of the line
 bool ReadKoorPlosk(GlVokKoorPlosk& c, zoz::TextIn& f); // four reals, then the rest of the line
 bool ReadKoor2f(GlVokKoor2f& p, zoz::TextIn& f);       // two reals; stays on the line
 
 namespace zoz {
-// A whole OFF file through the file layer; false with a message when it cannot be
-// read or is refused (o then keeps what it held).
+// A whole OFF file through the file layer (ParseOffFile); false with a message when it
+// cannot be read or is refused (o then keeps what it held).
 bool LoadObj3OffFile(std::string_view path, GlVokObj3& o, std::string& error);
+// Replaces the file whole or leaves it as it was: false when o cannot be written.
 bool SaveObj3OffFile(std::string_view path, const GlVokObj3& o);
 } // namespace zoz

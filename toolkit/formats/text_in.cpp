@@ -83,6 +83,7 @@ template <typename T> static bool BeginNumber(TextIn& in, T& v, std::string_view
     if (!in.Ok()) return false;
     t = NextToken(in);
     in.pastEnd = t.empty();
+    in.ranOut = in.ranOut || in.pastEnd;
     if (t.empty()) v = 0;
     return true;
 }
@@ -126,6 +127,26 @@ void SkipLine(TextIn& in) {
         ++in.pos;
     if (in.AtEnd()) return;
     if (in.text[in.pos++] == '\r' && !in.AtEnd() && in.text[in.pos] == '\n') ++in.pos;
+}
+
+void TextOut::Fail(std::string_view what) {
+    if (error.empty()) error = std::string(what);
+}
+
+bool WriteReal(TextOut& out, double v, int decimals) {
+    if (!std::isfinite(v)) {
+        out.Fail("a coordinate is not a finite number");
+        return false;
+    }
+    // The largest double has 309 integer digits; sign, point and decimals fit beside them.
+    char buf[400];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    if (ec != std::errc()) {
+        out.Fail("a number does not fit its field");
+        return false;
+    }
+    out.text.append(buf, end);
+    return true;
 }
 
 std::string ReadTextLine(TextIn& in) {

@@ -15,6 +15,7 @@ struct TextIn {
     std::size_t pos = 0;
     std::string error;    // empty while all reads succeeded
     bool pastEnd = false; // the last number asked for lay past the end (and read as 0)
+    bool ranOut = false;  // some number asked for lay past the end: the text was cut short
 
     explicit TextIn(std::string_view t) : text(t) {}
     bool Ok() const { return error.empty(); }
@@ -29,9 +30,17 @@ bool ReadInt(TextIn& in, int32_t& v); // optional sign and decimal digits, 32-bi
 void SkipLine(TextIn& in);            // past the next line end (or to the end)
 std::string ReadTextLine(TextIn& in); // the rest of the line, its end consumed
 
-// A text being written; lines end with CR LF.
+// A text being written; lines end with CR LF. A value that cannot be written (a non-finite
+// real) sets the error; the text is then not to be used.
 struct TextOut {
     std::string text;
+    std::string error;
+    bool Ok() const { return error.empty(); }
+    void Fail(std::string_view what); // records the first error
 };
+
+// v in fixed notation with `decimals` decimals, every digit of its integer part kept; false (and
+// out's error) for an infinity or a non-number, which no reader would take back.
+bool WriteReal(TextOut& out, double v, int decimals);
 
 } // namespace zoz

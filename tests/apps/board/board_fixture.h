@@ -2,12 +2,41 @@
 // A board window as the board's start makes it (defaults set), on a 1600 x 1200 screen, without GL.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
 #include "apps/board/board.h"
 #include "platform/input.h"
 #include "toolkit/window/plane.h"
 #include "toolkit/window/window.h"
 
 namespace zoz::test {
+
+// A fresh empty folder made the current one for the test's lifetime (saves and snapshots are
+// relative to it); removed with what it holds afterwards.
+class ScopedTempDir {
+  public:
+    ScopedTempDir() {
+        char* cwd = getcwd(nullptr, 0);
+        old_ = cwd ? cwd : ".";
+        std::free(cwd);
+        std::string pattern = ::testing::TempDir() + "zoz_board_XXXXXX";
+        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
+        if (path_.empty() || chdir(path_.c_str()) != 0) ADD_FAILURE() << "no temporary folder";
+    }
+    ~ScopedTempDir() {
+        if (chdir(old_.c_str()) != 0) return;
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    ScopedTempDir(const ScopedTempDir&) = delete;
+    ScopedTempDir& operator=(const ScopedTempDir&) = delete;
+
+  private:
+    std::string old_, path_;
+};
 
 class BoardTest : public ::testing::Test {
   protected:
@@ -30,6 +59,12 @@ class BoardTest : public ::testing::Test {
         WndDetach(NewWnd);
         DoskaSetDefaults(w);
         return w;
+    }
+
+    // The caption and text of the top window, a message box when one was just shown.
+    static std::string TopCaption() { return TopWnd() ? TopWnd()->Caption : std::string(); }
+    static std::string TopText() {
+        return TopWnd() && !TopWnd()->Texts.empty() ? TopWnd()->Texts[0].Text : std::string();
     }
 
     GlVokWnd* board = nullptr;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "toolkit/geometry/mesh.h"
 
 namespace {
@@ -84,11 +86,10 @@ TEST(Off, RefusesBadBlocksAndKeepsWhatWasLoaded) {
         const char* message; // part of the error
     } cases[] = {
         {"OFF\n3 1 0\n0 0 0\n1 x 0\n0 1 0\n3 0 1 2\n", "line 4: not a number: \"x\""},
-        {"OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 3\n", "face 1 uses point 3 of 3"},
         {"OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 65536\n", "uses point 65536"},
         {"OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 -1 2\n", "uses point -1"},
-        {"OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n2 0 1\n", "face 1 has 2 indices"},
-        {"OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n0\n", "face 1 has 0 indices"},
+        {"OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n-1 0 1\n", "face 1 has -1 indices"},
+        {"OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n65537\n", "face 1 has 65537 indices"},
         {"OFF\n-3 1 0\n", "point count -3"},
         {"OFF\n3 -1 0\n", "face count -1"},
         {"OFF\n70000 1 0\n", "point count 70000"},
@@ -97,7 +98,6 @@ TEST(Off, RefusesBadBlocksAndKeepsWhatWasLoaded) {
         {"OFF\n1 1 0\nnan 0 0\n", "not a number"},
         {"OFF\n1 1 0\n1e999 0 0\n", "not a number"},
         {"OFF\n1 0 0\n0x1 0 0\n", "not a number"},
-        {"OFF\n0 1 0\n3\n", "uses point 0 of 0"}, // cut short, but no point to use
     };
     for (const Case& c : cases) {
         GlVokObj3 o;
@@ -107,6 +107,88 @@ TEST(Off, RefusesBadBlocksAndKeepsWhatWasLoaded) {
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
         EXPECT_EQ(o.points.size(), 8u) << c.text;
         EXPECT_EQ(o.faces.size(), 6u) << c.text;
+    }
+}
+
+TEST(Off, CarriesEveryBlockTheBoardWrites) {
+    // A section: an empty polygon, a one-index face, construction lines, and a line whose first
+    // end (index 7) names a polyhedron vertex beyond the block's own points.
+    GlVokObj3 o, back;
+    o.points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    o.faces = {{}, {2}, {0, 1}, {7, 2}, {65535, 0}};
+    const std::string text = Written(o);
+    EXPECT_NE(text.find("\r\n0 \r\n1 2 \r\n2 0 1 \r\n2 7 2 \r\n"), std::string::npos) << text;
+    ASSERT_TRUE(Read(text, back));
+    EXPECT_EQ(back.faces, o.faces);
+    EXPECT_EQ(Written(back), text);
+}
+
+TEST(Off, WritesEveryDigitAndRefusesNonFiniteCoordinates) {
+    GlVokObj3 o, back;
+    o.points = {{1e300, -1.7976931348623157e308, 123456789012.5}};
+    const std::string text = Written(o);
+    ASSERT_TRUE(Read(text, back));
+    EXPECT_EQ(back.points[0].x, 1e300);
+    EXPECT_EQ(back.points[0].y, -1.7976931348623157e308);
+    EXPECT_EQ(back.points[0].z, 123456789012.5);
+    EXPECT_EQ(Written(back), text);
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        o.points[0].y = bad;
+        zoz::TextOut out;
+        EXPECT_FALSE(WriteObj3Off(o, out));
+        EXPECT_FALSE(out.error.empty());
+    }
+}
+
+// The tetrahedron as mesh tools write it, in the usual variants.
+TEST(Off, ImportsTheUsualVariantsAsOneMesh) {
+    const char* variants[] = {
+        "OFF\n4 4 6\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n3 0 2 1\n3 0 1 3\n3 0 3 2\n3 1 2 3\n",
+        "OFF 4 4 6\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n3 0 2 1\n3 0 1 3\n3 0 3 2\n3 1 2 3\n",
+        "OFF\r\n4 4 0\r\n0 0 0\r\n1 0 0\r\n0 1 0\r\n0 0 1\r\n3 0 2 1\r\n3 0 1 3\r\n3 0 3 2\r\n3 1 2 3\r\n",
+        "off\n# made by hand\n\n4 4 6 # vertices faces edges\n# vertices\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n"
+        "# faces\n3 0 2 1\n3 0 1 3\n3 0 3 2\n3 1 2 3\n",
+        "OFF\n4 4 6\n0 0 0 255 0 0\n1 0 0 0 255 0\n0 1 0\n0 0 1\n3 0 2 1 255 0 0\n3 0 1 3 0.5 0.5 0.5 1\n"
+        "3 0 3 2\n3 1 2 3 7\n",
+        "OFF\t4 4\n0.0e0 0 0\n+1 0 0\n0 1.0 0\n0 0 1\n3 0 2 1\n3 0 1 3\n3 0 3 2\n3 1 2 3",
+    };
+    for (const char* text : variants) {
+        GlVokObj3 o;
+        std::string error;
+        ASSERT_TRUE(ParseOffFile(text, o, error)) << text << error;
+        ASSERT_EQ(o.points.size(), 4u) << text;
+        EXPECT_EQ(o.points[3].z, 1) << text;
+        EXPECT_EQ(o.points[1].x, 1) << text;
+        EXPECT_EQ(o.faces,
+                  (std::vector<std::vector<std::uint16_t>>{{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}}))
+            << text;
+    }
+}
+
+TEST(Off, ImportRefusesWhatItCannotReadWhole) {
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"", "not an OFF file"},
+        {"COFF\n1 0 0\n0 0 0 1 1 1 1\n", "not an OFF file"},
+        {"OFFX\n1 0 0\n0 0 0\n", "not an OFF file"},
+        {"OFF BINARY\n", "other than the counts"},
+        {"OFF 4\n", "other than the counts"},
+        {"OFF\n", "ends before its counts"},
+        {"OFF 4 4 0\n0 0 0\n1 0 0\n", "ends before its 4 points and 4 faces"},
+        {"OFF\n3 2 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n", "ends before its 3 points and 2 faces"},
+        {"OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1\n", "ends before"}, // a face cut short
+        {"OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 3\n", "face 1 uses point 3 of 3"},
+        {"OFF\n3 1 0\n0 0 0\n1 0 0\n0 # 1 0\n3 0 1 2\n", "ends before"}, // the numbers shift
+    };
+    for (const Case& c : cases) {
+        GlVokObj3 o;
+        MakeCube(o);
+        std::string error;
+        EXPECT_FALSE(ParseOffFile(c.text, o, error)) << c.text;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.text << ": " << error;
+        EXPECT_EQ(o.points.size(), 8u) << c.text;
     }
 }
 
@@ -143,4 +225,10 @@ TEST(Off, Files) {
     EXPECT_EQ(back.faces, cube.faces);
     EXPECT_FALSE(zoz::LoadObj3OffFile(path + ".missing", back, error));
     EXPECT_NE(error.find("cannot read"), std::string::npos);
+    // A mesh that cannot be written leaves the file as it was.
+    GlVokObj3 bad = cube;
+    bad.points[7].x = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(zoz::SaveObj3OffFile(path, bad));
+    ASSERT_TRUE(zoz::LoadObj3OffFile(path, back, error)) << error;
+    EXPECT_EQ(back.points[7].x, cube.points[7].x);
 }
