@@ -1,0 +1,183 @@
+#include "apps/board/snapshots.h"
+
+#include <algorithm>
+
+#include "apps/board/board.h"
+#include "apps/board/save_file.h"
+#include "platform/files.h"
+#include "platform/shell.h"
+#include "toolkit/dialogs/message_box.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/text.h"
+#include "toolkit/window/window.h"
+
+namespace zoz {
+SnapshotState Snapshots;
+void ResetSnapshots() {
+    Snapshots = SnapshotState{};
+}
+} // namespace zoz
+
+namespace {
+
+constexpr char BufferFolder[] = "Buffer";
+constexpr char TitleImpossible[] = "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE"; // "Невозможно"
+// "Не удалось записать в буфер сохранений"
+constexpr char TextSnapshotFailed[] =
+    "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xE7\xE0\xEF\xE8\xF1\xE0\xF2\xFC "
+    "\xE2 \xE1\xF3\xF4\xE5\xF0 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE9";
+constexpr char CaptionSaveBuffer[] = "\xCE \xC1\xF3\xF4\xE5\xF0\xE5"; // "О Буфере"
+constexpr char CaptionCancel[] = "\xCE\xF2\xEC\xE5\xED\xE0";          // "Отмена"
+constexpr char CaptionReset[] = "\xD1\xE1\xF0\xEE\xF1\xE8\xF2\xFC";   // "Сбросить"
+// "Сохранений в нем - " / "Занимаемая память - " / " байт."
+constexpr char TextCount[] = "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE9 \xE2 \xED\xE5\xEC - ";
+constexpr char TextBytes[] = "\xC7\xE0\xED\xE8\xEC\xE0\xE5\xEC\xE0\xFF \xEF\xE0\xEC\xFF\xF2\xFC - ";
+constexpr char TextBytesUnit[] = " \xE1\xE0\xE9\xF2.";
+
+std::string SnapshotPath(std::string_view name) {
+    return std::string(zoz::SnapshotFolder) + "\\" + std::string(name);
+}
+
+int32_t* CurrentNumber(GlVokWnd* w) {
+    auto& ints = BoardInt(w);
+    return ints.size() > static_cast<std::size_t>(zoz::BoardIntSnapshot) ? &ints[zoz::BoardIntSnapshot]
+                                                                         : nullptr;
+}
+
+// Makes `folder` when its parent has no entry of that name (of any kind, in any case).
+void MakeFolderWhereMissing(std::string_view folder) {
+    if (zoz::ListDir(folder).empty()) zoz::CreateDir(folder);
+}
+
+} // namespace
+
+std::string SnapshotName(std::string_view fileName) {
+    return std::string(fileName.substr(0, fileName.find('.')));
+}
+
+namespace zoz {
+
+int32_t SnapshotNumberOf(std::string_view fileName) {
+    const std::string name = SnapshotName(fileName);
+    if (name.empty()) return 0;
+    int64_t n = 0;
+    for (char c : name) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+        if (n > SnapshotNumberMax) return 0; // also ends the loop early for very long names
+    }
+    return static_cast<int32_t>(n);
+}
+
+std::vector<SnapshotFile> ListSnapshots() {
+    std::vector<SnapshotFile> files;
+    for (const DirEntry& e : ListDir(std::string(SnapshotFolder) + "\\*.zsd")) {
+        if (e.attr == FileAttrDirectory) continue;
+        const int32_t n = SnapshotNumberOf(e.name);
+        if (n > 0) files.push_back({n, e.name});
+    }
+    std::stable_sort(files.begin(), files.end(), [](const SnapshotFile& a, const SnapshotFile& b) {
+        if (a.number != b.number) return a.number < b.number;
+        const std::string plain = std::to_string(a.number) + ".zsd";
+        return SameTextNoCase(a.name, plain) && !SameTextNoCase(b.name, plain);
+    });
+    return files;
+}
+
+int32_t SnapshotMax(const std::vector<SnapshotFile>& files) {
+    return files.empty() ? 0 : files.back().number;
+}
+
+} // namespace zoz
+
+void DoskaInitSaveBuffer(GlVokWnd* w) {
+    if (!zoz::WndAlive(w)) return;
+    MakeFolderWhereMissing(BufferFolder);
+    MakeFolderWhereMissing(zoz::SnapshotFolder);
+    if (int32_t* current = CurrentNumber(w)) *current = zoz::SnapshotMax(zoz::ListSnapshots()) + 1;
+}
+
+bool DoskaSnapshotSave(GlVokWnd* w) {
+    if (!zoz::WndAlive(w)) return false;
+    const int32_t max = zoz::SnapshotMax(zoz::ListSnapshots());
+    const int32_t next = max + 1;
+    const bool saved =
+        max < zoz::SnapshotNumberMax && DoskaSaveZsd(w, SnapshotPath(std::to_string(next) + ".zsd"));
+    if (saved) {
+        if (int32_t* current = CurrentNumber(w)) *current = next;
+        zoz::Snapshots.failureShown = false;
+    } else if (!zoz::Snapshots.failureShown) {
+        // Once per run of failures: the board calls this at every change.
+        WndMessageBox(w, TitleImpossible, TextSnapshotFailed);
+        zoz::Snapshots.failureShown = true;
+    }
+    if (BoardFlag(w).size() > static_cast<std::size_t>(zoz::BoardFlagChanged))
+        BoardFlag(w)[zoz::BoardFlagChanged] = 0;
+    return saved;
+}
+
+void DoskaSnapshotLoad(GlVokWnd* w) {
+    int32_t* current = zoz::WndAlive(w) ? CurrentNumber(w) : nullptr;
+    if (!current) return;
+    const std::vector<zoz::SnapshotFile> files = zoz::ListSnapshots();
+    if (files.empty()) return;
+    if (zoz::SnapshotMax(files) < *current) {
+        --*current;
+        return;
+    }
+    const auto it = std::find_if(files.begin(), files.end(),
+                                 [&](const zoz::SnapshotFile& f) { return f.number == *current; });
+    if (it != files.end()) DoskaLoadZsd(SnapshotPath(it->name), w, false);
+}
+
+void DoskaUndo(GlVokWnd* w) {
+    int32_t* current = zoz::WndAlive(w) ? CurrentNumber(w) : nullptr;
+    if (!current) return;
+    if (*current >= 2) --*current;
+    DoskaSnapshotLoad(w);
+}
+
+void DoskaRedo(GlVokWnd* w) {
+    int32_t* current = zoz::WndAlive(w) ? CurrentNumber(w) : nullptr;
+    if (!current) return;
+    if (*current < zoz::SnapshotNumberMax) ++*current;
+    DoskaSnapshotLoad(w);
+}
+
+void SaveBufferWindow(GlVokWnd* board) {
+    if (!zoz::WndAlive(board)) return;
+    WndCreate(NewWnd, CaptionSaveBuffer, {200, 150});
+    WndSetProc(NewWnd, SaveBufferFrame);
+    WndAddButton(NewWnd, {108, 115}, {192, 145}, CaptionCancel, BoardSubWindowClose);
+    WndAddButtonNoProc(NewWnd, {8, 115}, {92, 145}, CaptionReset);
+    WndAddText(NewWnd, {8, 45}, {192, 75}, std::string(TextCount) + "0");
+    WndAddText(NewWnd, {8, 80}, {192, 110}, std::string(TextBytes) + "0");
+    if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) m->Pointers.assign(1, board);
+    WndLink(board, NewWnd);
+    WndDetach(NewWnd);
+}
+
+void SaveBufferFrame(GlVokWnd* w) {
+    if (!FpsNewSecond || !zoz::WndAlive(w)) return;
+    const std::vector<zoz::SnapshotFile> files = zoz::ListSnapshots();
+    int64_t total = 0;
+    for (const zoz::SnapshotFile& f : files)
+        total += std::max<int64_t>(0, zoz::FileSizeOf(SnapshotPath(f.name)));
+    GlVokWnd* h = w;
+    WndSetText(h, 1, TextCount + std::to_string(zoz::SnapshotMax(files)) + ".");
+    WndSetText(h, 2, TextBytes + std::to_string(total) + TextBytesUnit);
+    if (WndButtonClicked(h, 2))
+        for (const zoz::SnapshotFile& f : files)
+            zoz::RemoveFile(SnapshotPath(f.name));
+}
+
+void BoardSubWindowClose(GlVokWnd* w) {
+    GlVokWnd* h = w;
+    GlVokWndUserMemory* m = WndUserMemory(h);
+    if (!m) return;
+    if (!m->Pointers.empty()) {
+        GlVokWnd* board = static_cast<GlVokWnd*>(m->Pointers[0]);
+        WndUnlink(board, w); // a board that has gone meanwhile is ignored
+    }
+    WndClose(h);
+}
