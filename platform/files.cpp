@@ -330,16 +330,27 @@ bool WriteTextLines(std::string_view path, const std::vector<std::string>& lines
     return WriteFileBytes(path, text.data(), text.size());
 }
 
-bool WriteFileReplacing(std::string_view path, const void* data, std::size_t size) {
-    const std::string target = SysPath(path);
-    const std::string temp = target + ".tmp" + std::to_string(getpid());
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(data, 1, size, f) == size && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-    ok = std::fclose(f) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
+ReplacingFile StartReplacing(std::string_view path) {
+    ReplacingFile r;
+    r.target = SysPath(path);
+    r.temp = r.target + ".tmp" + std::to_string(getpid());
+    r.file = std::fopen(r.temp.c_str(), "wb");
+    return r;
+}
+
+bool FinishReplacing(ReplacingFile& r, bool ok) {
+    if (!r.file) return false;
+    ok = ok && std::fflush(r.file) == 0 && fsync(fileno(r.file)) == 0;
+    ok = std::fclose(r.file) == 0 && ok;
+    r.file = nullptr;
+    ok = ok && std::rename(r.temp.c_str(), r.target.c_str()) == 0;
+    if (!ok) std::remove(r.temp.c_str());
     return ok;
+}
+
+bool WriteFileReplacing(std::string_view path, const void* data, std::size_t size) {
+    ReplacingFile r = StartReplacing(path);
+    return FinishReplacing(r, r.file && std::fwrite(data, 1, size, r.file) == size);
 }
 
 bool WriteTextLinesReplacing(std::string_view path, const std::vector<std::string>& lines) {

@@ -9,6 +9,7 @@
 // exactly that entry and no other; NameShown gives the form to draw ('?' for each such
 // character). Escapes stand only for bytes 0x80..0xFF, never for a separator or a dot.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,15 @@ bool WriteTextLines(std::string_view path, const std::vector<std::string>& lines
 // it. On failure the old file is left as it was and the temporary file removed.
 bool WriteFileReplacing(std::string_view path, const void* data, std::size_t size);
 bool WriteTextLinesReplacing(std::string_view path, const std::vector<std::string>& lines);
+// The same for a file written piece by piece: write to `file` (nil when the temporary file could
+// not be created), then FinishReplacing puts it in place when ok and everything reached the disk,
+// or removes it; true when the new file is in place.
+struct ReplacingFile {
+    std::FILE* file = nullptr;
+    std::string temp, target; // host paths
+};
+ReplacingFile StartReplacing(std::string_view path);
+bool FinishReplacing(ReplacingFile& r, bool ok);
 // Splits a byte buffer into lines as ReadTextLines does.
 std::vector<std::string> SplitLines(std::string_view text);
 
