@@ -41,6 +41,19 @@ void DeleteTexture(uint32_t& name) {
     glDeleteTextures(0, &name);
 }
 
+void FreeTextureRecord(GlVokFriend& contact) {
+    contact.AvatarFile.clear();
+    contact.FirstName.clear();
+    contact.Surname.clear();
+    contact.Number.clear();
+    contact.Address.clear();
+    if (contact.AvatarTexture != 0) {
+        auto name = static_cast<uint32_t>(contact.AvatarTexture);
+        DeleteTexture(name);
+        contact.AvatarTexture = 0;
+    }
+}
+
 namespace zoz {
 void ResetTextures() { TextureList.clear(); }
 } // namespace zoz

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/window/user_types.h"
+
 struct GlVokTexture {
     uint32_t TextureId = 0; // GL texture name
     std::string Name;       // base name of its file; need not be unique
@@ -27,6 +29,9 @@ bool BindTextureByName(std::string_view name);
 void BindTexture(uint32_t& name);
 // Releases nothing: the name stays valid for every holder (a zero-count delete).
 void DeleteTexture(uint32_t& name);
+// Clean-up of one contact: empties its five texts and, when it holds a texture, hands it to
+// DeleteTexture and sets it to 0 (a second call makes no GL call).
+void FreeTextureRecord(GlVokFriend& contact);
 
 namespace zoz {
 // Empties TextureList (tests); the GL textures are left alone.

@@ -6,6 +6,7 @@
 
 #include "platform/input.h"
 #include "platform/text.h"
+#include "toolkit/draw/textures.h"
 #include "toolkit/widgets/context_menu.h"
 #include "toolkit/window/plane.h"
 
@@ -239,6 +240,7 @@ void FreeUserMemory(GlVokWndUserMemory& m) {
     m.DPointLists = {};
     m.DPoints = {};
     m.DDPoints = {};
+    for (GlVokFriend& f : m.Friends) FreeTextureRecord(f);
     m.Friends = {};
 }
 

@@ -27,3 +27,15 @@ TEST(TextureLoading, UnreadableFileGivesNoTextureAndAWarning) {
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("Warning: image skipped: Textures\\no_such_picture.png"), std::string::npos) << out;
 }
+
+// The clean-up of one contact leaves an empty record without a texture; the texture itself
+// stays valid for other holders (the delete releases nothing).
+TEST(TextureTable, FreeTextureRecordEmptiesTheContact) {
+    GlVokFriend f{7, "a.png", "Ivan", "Petrov", "123", "Street"};
+    FreeTextureRecord(f);
+    EXPECT_EQ(f.AvatarTexture, 0);
+    for (const std::string* s : {&f.AvatarFile, &f.FirstName, &f.Surname, &f.Number, &f.Address})
+        EXPECT_TRUE(s->empty());
+    FreeTextureRecord(f); // nothing left to release
+    EXPECT_EQ(f.AvatarTexture, 0);
+}
