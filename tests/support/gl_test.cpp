@@ -1,9 +1,13 @@
 #include "tests/support/gl_test.h"
 
 #include "platform/shell.h"
+#include "shell/loaders/init_window_system.h"
+#include "shell/sound/sound_loader.h"
 
 #include <GL/gl.h>
 #include <cstdlib>
+#include <string>
+#include <unistd.h>
 
 namespace zoz::test {
 
@@ -16,7 +20,21 @@ bool OpenGlWindow(int width, int height) {
     return true;
 }
 
-void CloseGlWindow() { PlatformDestroyWindow(); }
+void CloseGlWindow() {
+    PlatformDestroyWindow();
+}
+
+bool LoadResourceSet() {
+    static bool loaded = false;
+    if (loaded) return true;
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    const std::string dir = std::string(ZOZ_BINARY_DIR) + "/resources";
+    if (chdir(dir.c_str()) != 0) return false;
+    InitWindowSystem();
+    WaitSoundLoading();
+    loaded = true;
+    return true;
+}
 
 std::array<uint8_t, 4> PixelAt(int x, int yFromTop) {
     std::array<uint8_t, 4> px{1, 2, 3, 4};

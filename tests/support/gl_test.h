@@ -12,6 +12,10 @@ namespace zoz::test {
 // state; sets ScreenWidth and ScreenHeight. False when no display or context.
 bool OpenGlWindow(int width = 640, int height = 480);
 void CloseGlWindow();
+// Starts the window system in the build's generated resource folder, which becomes the working
+// folder, as the shell starts with it (sounds silent): the plane calibrated, fonts, textures,
+// skins and sounds loaded. Once per process; false when the folder is missing.
+bool LoadResourceSet();
 
 // RGBA of the back-buffer pixel at (x, y), y counted from the top row as on screen.
 std::array<uint8_t, 4> PixelAt(int x, int yFromTop);

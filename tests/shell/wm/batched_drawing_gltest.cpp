@@ -2,14 +2,10 @@
 // built-in look and skinned with the shipped resource set, with windows still gliding in
 // (translucent, overlapping) and settled.
 #include <GL/gl.h>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/input.h"
-#include "shell/loaders/init_window_system.h"
-#include "shell/sound/sound_loader.h"
 #include "shell/wm/wm.h"
 #include "tests/demo/demo_scene.h"
 #include "tests/support/gl_test.h"
@@ -33,11 +29,7 @@ class BatchedDrawing : public zoz::test::GlTest {
   protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(zoz::test::OpenGlWindow()) << "no GL context (is DISPLAY set?)";
-        setenv("ALSOFT_DRIVERS", "null", 0);
-        const std::string dir = std::string(ZOZ_BINARY_DIR) + "/resources";
-        ASSERT_EQ(chdir(dir.c_str()), 0) << dir;
-        InitWindowSystem();
-        zoz::WaitSoundLoading();
+        ASSERT_TRUE(zoz::test::LoadResourceSet()) << "no resource folder";
         Skin = CurrentSkin, Font = CurrentFont;
     }
     void TearDown() override {
