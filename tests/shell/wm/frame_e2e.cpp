@@ -1,11 +1,10 @@
 // The window manager in the real demo program: raising, caption drag, Esc during a drag, closing.
 // Screen 1024 x 768, full screen, no skin (built-in colours): the top window's caption strip is
 // green, every other one blue.
-#include "tests/support/e2e.h"
+#include "tests/support/demo_e2e.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
-#include <memory>
 
 using namespace zoz::e2e;
 
@@ -13,22 +12,8 @@ namespace {
 
 // Demo window i (0-based) has its top-left corner at (40 + 30 i, 40 + 30 i) and is 400 x 300; the
 // "Widgets" window lies in the lower right corner and is on top at start.
-class Frame : public ::testing::Test {
+class Frame : public DemoTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(x.ok());
-        demo =
-            std::make_unique<Program>(x.display(), DemoBinary(), dir.path(), std::vector<std::string>{"3"});
-        ASSERT_TRUE(AnswerBox(x.display(), "Question!", true)) << demo->Log();
-        ASSERT_FALSE(FindWindow(x.display(), "ZE Zozivu").empty()) << demo->Log();
-        SleepSeconds(2); // the windows glide into place
-    }
-    void Do(const std::string& xdotool) { zoz::e2e::Run(x.display(), "xdotool " + xdotool); }
-    std::array<int, 3> Pixel(int px, int py) {
-        const std::string png = dir.path() + "/probe.png";
-        EXPECT_TRUE(Screenshot(x.display(), png));
-        return ScreenshotPixel(png, px, py);
-    }
     bool TopCaptionAt(int px, int py) {
         auto p = Pixel(px, py);
         return p[1] > 120 && p[1] > 2 * p[2];
@@ -37,9 +22,6 @@ class Frame : public ::testing::Test {
         auto p = Pixel(px, py);
         return p[2] > 60 && p[2] > 2 * p[1];
     }
-    Xvfb x{1024, 768};
-    TempDir dir; // no resources: no skin, the stroke font
-    std::unique_ptr<Program> demo;
 };
 
 TEST_F(Frame, ClickOnALowerWindowBringsItOnTop) {
