@@ -2,9 +2,13 @@
 //   frame_bench [benchmark flags]      the frame with drawing at 1920 x 1080 (glFinish included) in
 //                                      the built-in look and skinned with the shipped resource set,
 //                                      and the frame logic alone without GL
-//   frame_bench --logic-frames F N     F headless frames of N windows, nothing else (for callgrind)
+//   frame_bench --logic-frames F N [menu]  F headless frames of N windows, nothing else (for
+//                                      callgrind); with "menu" the open context menu of the
+//                                      benchmarks below over them
 //   frame_bench --gl-frames F N L      F frames of N windows with drawing in look L (for perf stat);
 //                                      prints the resident memory after frame 100, every 1000th and the last
+// The Menu benchmarks run the frame with a context menu of 20 items open over the scene, the submenu
+// of its first item open beside it and the cursor on that submenu's first row.
 // Each benchmark reports the C++ heap allocations of its steady frames (allocs_per_frame), and the
 // GL one the array draws the windows took (draws_per_frame) and the depth buffer's bits (depth_bits).
 #include <benchmark/benchmark.h>
@@ -17,17 +21,17 @@
 #include <cstring>
 #include <new>
 #include <string>
-#include <unistd.h>
 
 #include "platform/shell.h"
 #include "shell/loaders/init_window_system.h"
-#include "shell/sound/sound_loader.h"
 #include "toolkit/draw/font.h"
 #include "toolkit/draw/skin.h"
+#include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/draw_batch.h"
 #include "shell/wm/wm.h"
 #include "tests/demo/demo_scene.h"
 #include "tests/support/gl_test.h"
+#include "toolkit/widgets/context_menu.h"
 #include "toolkit/window/plane.h"
 #include "toolkit/window/window.h"
 
@@ -69,11 +73,7 @@ bool UseLook(int look) {
     static bool loaded = false;
     static int32_t skin = -1, font = -1;
     if (look == 1 && !loaded) {
-        setenv("ALSOFT_DRIVERS", "null", 0);
-        const std::string dir = std::string(ZOZ_BINARY_DIR) + "/resources";
-        if (chdir(dir.c_str()) != 0) return false;
-        InitWindowSystem();
-        zoz::WaitSoundLoading();
+        if (!zoz::test::LoadResourceSet()) return false;
         skin = CurrentSkin, font = CurrentFont, loaded = true;
     }
     CurrentSkin = look == 1 ? skin : -1;
@@ -89,10 +89,63 @@ void OpenScene(int windows) {
     InputState.MouseSlots[1] = {100, 400};
 }
 
-void RunFrames(benchmark::State& state, bool gl) {
+// The cursor's viewport pixel over a point of the GUI plane.
+GlVokKoor2f PixelOf(const GlVokKoor& p) {
+    const GlVokKoor &tl = PlaneCorners[0][0], &br = PlaneCorners[0][2];
+    const double w = ScreenWidth - 2.0 * ScreenMarginSide;
+    const double h = ScreenHeight - double(ScreenMarginTop) - ScreenMarginBottom;
+    return {ScreenMarginSide + (p.x - tl.x) / (br.x - tl.x) * w,
+            ScreenMarginTop + (tl.y - p.y) / (tl.y - br.y) * h};
+}
+
+GlVokContextMenu* BuildBenchSubmenu(GlVokWnd* owner) {
+    MenuCreate(NewMenu);
+    for (int i = 1; i <= 10; ++i)
+        MenuAddItem(NewMenu, "Entry " + std::to_string(i), zoz::MenuItemAction, NoAction);
+    GlVokContextMenu* result = nullptr;
+    MenuFinishSubmenu(NewMenu, &owner, nullptr, result);
+    return result;
+}
+
+// Pops the menu up at the cursor, lets it unfold, clicks its first item open and rests the cursor
+// on the submenu's first row.
+void OpenBenchMenu() {
+    MenuCreate(NewMenu);
+    MenuAddItem(NewMenu, "Submenu", zoz::MenuItemBuilder, BuildBenchSubmenu);
+    for (int i = 2; i <= 20; ++i)
+        MenuAddItem(NewMenu, "Item " + std::to_string(i),
+                    i % 5 == 0 ? zoz::MenuItemGreyed : zoz::MenuItemAction, NoAction);
+    GlVokWnd* owner = TopWnd();
+    MenuPopup(NewMenu, &owner, nullptr);
+    for (int i = 0; i < 40; ++i)
+        WndManagerFrame();
+    GlVokContextMenu* root = OpenMenu;
+    InputState.MouseSlots[1] = PixelOf(zoz::MenuItemAnchor(*root, zoz::MenuMeasures(*root), 0));
+    InputState.MouseEvent = 4;
+    WndManagerFrame();
+    InputState.MouseEvent = 0;
+    for (int i = 0; i < 40; ++i)
+        WndManagerFrame();
+    const GlVokContextMenu* sub = root->Items[0].Child;
+    if (sub) InputState.MouseSlots[1] = PixelOf(zoz::MenuItemAnchor(*sub, zoz::MenuMeasures(*sub), 0));
+}
+
+// The menu as OpenBenchMenu leaves it: open, with its submenu open.
+bool BenchMenuOpen() {
+    return OpenMenu && OpenMenu->Visible && OpenMenu->Items[0].Child && OpenMenu->Items[0].Child->Visible;
+}
+
+void RunFrames(benchmark::State& state, bool gl, bool menu = false) {
     OpenScene(int(state.range(0)));
     for (int i = 0; i < 60; ++i)
         WndManagerFrame(); // settle: the windows have glided into place
+    if (menu) {
+        OpenBenchMenu();
+        if (!BenchMenuOpen()) {
+            state.SkipWithError("the menu did not open");
+            return;
+        }
+    }
     const long before = Allocations.load(), drawsBefore = zoz::BatchDrawCount();
     for (auto _ : state) {
         if (gl) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -109,17 +162,25 @@ void RunFrames(benchmark::State& state, bool gl) {
         glGetIntegerv(GL_DEPTH_BITS, &depthBits);
         state.counters["depth_bits"] = depthBits; // the clear's cost follows the depth buffer's size
     }
+    if (menu && !BenchMenuOpen()) state.SkipWithError("the menu closed while measured");
     zoz::ResetWindowList();
 }
 
-void BM_FrameLogic(benchmark::State& state) {
+void RunLogicFrames(benchmark::State& state, bool menu) {
     if (zoz::PlatformHasWindow()) {
         state.SkipWithError("run the logic benchmark before the GL one (--benchmark_filter=Logic)");
         return;
     }
     ScreenWidth = Width, ScreenHeight = Height;
     SetPlaneForHeadless();
-    RunFrames(state, false);
+    RunFrames(state, false, menu);
+}
+
+void BM_FrameLogic(benchmark::State& state) {
+    RunLogicFrames(state, false);
+}
+void BM_FrameLogicMenu(benchmark::State& state) {
+    RunLogicFrames(state, true);
 }
 
 // The process's resident set size, from /proc.
@@ -144,7 +205,7 @@ bool OpenGl() {
 }
 
 // Arguments: windows, look (0 built-in, 1 shipped).
-void BM_FrameGL(benchmark::State& state) {
+void RunGlFrames(benchmark::State& state, bool menu) {
     if (!OpenGl()) {
         state.SkipWithError("no GL context (is DISPLAY set?)");
         return;
@@ -153,13 +214,27 @@ void BM_FrameGL(benchmark::State& state) {
         state.SkipWithError("no resource folder");
         return;
     }
-    RunFrames(state, true);
+    RunFrames(state, true, menu);
+}
+
+void BM_FrameGL(benchmark::State& state) {
+    RunGlFrames(state, false);
+}
+void BM_FrameGLMenu(benchmark::State& state) {
+    RunGlFrames(state, true);
 }
 
 BENCHMARK(BM_FrameLogic)->Arg(1)->Arg(10)->Arg(30);
+BENCHMARK(BM_FrameLogicMenu)->Arg(30);
 BENCHMARK(BM_FrameGL)
     ->ArgNames({"windows", "skinned"})
     ->ArgsProduct({{1, 10, 30}, {0, 1}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameGLMenu)
+    ->ArgNames({"windows", "skinned"})
+    ->ArgsProduct({{30}, {0, 1}})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -167,10 +242,16 @@ BENCHMARK(BM_FrameGL)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], "--logic-frames") == 0) {
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--logic-frames") == 0) {
         ScreenWidth = Width, ScreenHeight = Height;
         SetPlaneForHeadless();
         OpenScene(std::atoi(argv[3]));
+        if (argc == 5 && std::strcmp(argv[4], "menu") == 0) {
+            for (int i = 0; i < 60; ++i)
+                WndManagerFrame();
+            OpenBenchMenu();
+            if (!BenchMenuOpen()) return 1;
+        }
         for (int i = std::atoi(argv[2]); i > 0; --i)
             WndManagerFrame();
         return 0;
