@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <cerrno>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -194,6 +196,18 @@ std::string SysPath(std::string_view path) {
         dir = dir.empty() ? name : (dir == "/" ? "/" + name : dir + "/" + name);
     }
     return dir.empty() ? "." : dir;
+}
+
+std::string CurrentFolder() {
+    std::string host(4096, '\0');
+    while (!getcwd(host.data(), host.size())) {
+        if (errno != ERANGE) return "\\";
+        host.resize(host.size() * 2);
+    }
+    host.resize(std::strlen(host.c_str()));
+    std::string out = "\\";
+    for (const std::string& part : Components(host)) out += SystemName(part) + "\\";
+    return out;
 }
 
 bool FileExists(std::string_view path) {

@@ -30,6 +30,8 @@ struct DirEntry {
 
 // Host path for a system path; existing components are found case-insensitively.
 std::string SysPath(std::string_view path);
+// The current folder as an absolute system path ending with '\' ("\" for the root).
+std::string CurrentFolder();
 
 bool FileExists(std::string_view path);      // a plain file
 bool DirectoryExists(std::string_view path); // a folder

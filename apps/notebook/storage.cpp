@@ -23,8 +23,7 @@ constexpr std::size_t kTextsAt = 4;
 constexpr std::size_t kUnusedAt = kTextsAt + 5 * kTextField;
 static_assert(kUnusedAt + 4 == GlVokFriendSize);
 
-// "Ошибка!" and the texts of the storage's message boxes.
-constexpr char kErrorCaption[] = "\xCE\xF8\xE8\xE1\xEA\xE0!";
+// The texts of the storage's message boxes.
 constexpr char kDamaged[] = "\xD4\xE0\xE9\xEB \xEA\xED\xE8\xE6\xEA\xE8 \xEF\xEE\xE2\xF0\xE5\xE6\xE4\xE5\xED!";
 constexpr char kCannotOpen[] =
     "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xEE\xF2\xEA\xF0\xFB\xF2\xFC \xEA\xED\xE8\xE6\xEA\xF3!";
@@ -75,7 +74,7 @@ bool SameBytes(std::string_view a, std::string_view b) {
 }
 
 void Fail(GlVokWnd* owner, const char* text) {
-    WndMessageBox(owner, kErrorCaption, text);
+    WndMessageBox(owner, MessageErrorCaption, text);
 }
 
 // Unpacks a container into the emptied working folder; a message box on failure.

@@ -6,6 +6,9 @@
 
 struct GlVokWnd;
 
+// "Ошибка!": the caption of the toolkit's error messages.
+inline constexpr char MessageErrorCaption[] = "\xCE\xF8\xE8\xE1\xEA\xE0!";
+
 // Opens a 320 x 100 box centred on the screen, on top. owner may be nil (a free-standing box).
 // Title and text are Windows-1251 and cut to 255 characters.
 void WndMessageBox(GlVokWnd* owner, std::string_view title, std::string_view text);

@@ -1,0 +1,263 @@
+#include "toolkit/dialogs/file_dialog.h"
+
+#include "platform/input.h"
+#include "platform/text.h"
+#include "toolkit/dialogs/message_box.h"
+#include "toolkit/geometry/koor_ops.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/combo_box.h"
+#include "toolkit/widgets/edit.h"
+#include "toolkit/widgets/list_box.h"
+#include "toolkit/window/window.h"
+
+namespace {
+
+constexpr char kCaptionStart[] = "\xC7\xE0\xE3\xF0\xF3\xE7\xEA\xE0 "; // "Загрузка "
+constexpr char kClose[] = "\xC7\xE0\xEA\xF0\xFB\xF2\xFC";             // "Закрыть"
+constexpr char kChoose[] = "\xC2\xFB\xE1\xF0\xE0\xF2\xFC";            // "Выбрать"
+constexpr char kUp[] = "\xC2\xE2\xE5\xF0\xF5";                        // "Вверх"
+constexpr char kErase[] = "\xD3\xE4\xE0\xEB\xE8\xF2\xFC";             // "Удалить"
+constexpr char kShowAll[] = "\xCF\xEE\xEA\xE0\xE7\xFB\xE2\xE0\xF2\xFC \xE2\xF1\xE5 " // "Показывать все файлы"
+                            "\xF4\xE0\xE9\xEB\xFB";
+constexpr char kShowFilter[] = "\xCF\xEE\xEA\xE0\xE7\xFB\xE2\xE0\xF2\xFC " // "Показывать нужные файлы"
+                               "\xED\xF3\xE6\xED\xFB\xE5 \xF4\xE0\xE9\xEB\xFB";
+constexpr char kWrongType[] =
+    "\xCD\xE5\xF1\xEE\xEE\xF2\xE2\xE5\xF2\xF1\xF2\xE2\xF3\xFE\xF9\xE8\xE9 " // "Несоответствующий тип файла!"
+    "\xF2\xE8\xEF \xF4\xE0\xE9\xEB\xE0!";
+constexpr char kTooLong[] =
+    "\xD1\xEB\xE8\xF8\xEA\xEE\xEC \xE4\xEB\xE8\xED\xED\xFB\xE9 \xEF\xF3\xF2\xFC!"; // "Слишком длинный путь!"
+constexpr char kCannotErase[] =
+    "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xF3\xE4\xE0\xEB\xE8\xF2\xFC " // "Не удалось удалить файл!"
+    "\xF4\xE0\xE9\xEB!";
+
+constexpr int32_t kUpButton = 3, kEraseButton = 4;
+constexpr int32_t kBackspace = 8, kEnter = 13;
+
+constexpr GlVokKoorPlosk kFilterColor{0, 1, 0, 1};
+constexpr GlVokKoorPlosk kFolderColor{1, 1, 0, 1};
+constexpr GlVokKoorPlosk kFileColor{1, 1, 1, 1};
+
+GlVokWndUserMemory* Memory(GlVokWnd* dialog) {
+    GlVokWnd* h = dialog;
+    GlVokWndUserMemory* m = WndUserMemory(h);
+    // A window that is not a file dialog (or one already torn down) has no state to act on.
+    return m && m->Pointers.size() == 2 && !m->Ints1.empty() ? m : nullptr;
+}
+
+int32_t Mode(const GlVokWndUserMemory& m) {
+    return m.Ints1[0];
+}
+
+bool IsSmallLetter(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || c == 0xB8 || c > 223;
+}
+bool IsCapital(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 223);
+}
+unsigned char First(const std::string& s) {
+    return s.empty() ? 0 : static_cast<unsigned char>(s[0]);
+}
+
+// The current folder becomes `path` when the result fits; a message box otherwise.
+bool ChangeFolder(GlVokWnd* dialog, GlVokWndUserMemory& m, const std::string& path) {
+    const std::string full = zoz::FileDlgExpandPath(path, zoz::CurrentFolder());
+    if (full.size() > zoz::ShortStrMax) {
+        WndMessageBox(dialog, MessageErrorCaption, kTooLong);
+        return false;
+    }
+    m.Text = full;
+    FileDlgRescan(dialog);
+    return true;
+}
+
+// The selected entry (0-based into the names), -1 when none is.
+int32_t SelectedEntry(GlVokWnd* dialog, const GlVokWndUserMemory& m) {
+    GlVokWnd* h = dialog;
+    const int32_t sel = WndGetListSelIndex(h, 1);
+    return sel >= 1 && std::size_t(sel) <= m.Texts2.size() && std::size_t(sel) <= m.Ints2.size() ? sel - 1
+                                                                                                 : -1;
+}
+
+// The full path of entry i, or empty (with a message box) when it would pass 255 characters.
+std::string EntryPath(GlVokWnd* dialog, const GlVokWndUserMemory& m, int32_t i) {
+    std::string path = m.Text + m.Texts2[std::size_t(i)];
+    if (path.size() <= zoz::ShortStrMax) return path;
+    WndMessageBox(dialog, MessageErrorCaption, kTooLong);
+    return {};
+}
+
+void EraseSelected(GlVokWnd* dialog, GlVokWndUserMemory& m) {
+    const int32_t i = SelectedEntry(dialog, m);
+    if (i < 0 || IsDirectoryAttr(m.Ints2[std::size_t(i)])) return;
+    const std::string path = EntryPath(dialog, m, i);
+    if (path.empty()) return;
+    // A file that cannot be erased is told, never the end of the program.
+    if (!zoz::RemoveFile(path)) WndMessageBox(dialog, MessageErrorCaption, kCannotErase);
+    FileDlgRescan(dialog);
+}
+
+} // namespace
+
+namespace zoz {
+
+std::string FileDlgExpandPath(std::string_view path, std::string_view current) {
+    const bool absolute = !path.empty() && (path[0] == '\\' || path[0] == '/');
+    const std::string whole = absolute ? std::string(path) : std::string(current) + "\\" + std::string(path);
+    std::vector<std::string> parts;
+    std::string part;
+    auto flush = [&] {
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        part.clear();
+    };
+    for (char c : whole) {
+        if (c == '\\' || c == '/')
+            flush();
+        else
+            part += c;
+    }
+    flush();
+    std::string out = "\\";
+    for (const std::string& p : parts)
+        out += p + "\\";
+    return out;
+}
+
+bool FileDlgInFilter(std::string_view name, const std::vector<std::string>& filter) {
+    const auto dot = name.rfind('.');
+    const std::string ext =
+        dot == std::string_view::npos ? std::string() : UpperCaseStr(name.substr(dot + 1));
+    for (const std::string& f : filter)
+        if (f == ext) return true;
+    return false;
+}
+
+void FileDlgOrder(std::vector<DirEntry>& e) {
+    // Passes of neighbour swaps; a pass without a swap would leave every later one idle too.
+    for (std::size_t pass = 0; pass < e.size(); ++pass) {
+        bool swapped = false;
+        for (std::size_t j = 0; j + 1 < e.size(); ++j) {
+            const bool dirJ = IsDirectoryAttr(e[j].attr), dirNext = IsDirectoryAttr(e[j + 1].attr);
+            if ((dirNext && !dirJ) ||
+                (!dirJ && IsSmallLetter(First(e[j].name)) && IsCapital(First(e[j + 1].name)))) {
+                std::swap(e[j], e[j + 1]);
+                swapped = true;
+            }
+        }
+        if (!swapped) break;
+    }
+}
+
+std::vector<DirEntry> FileDlgEntries(std::string_view folder, int32_t mode,
+                                     const std::vector<std::string>& filter) {
+    std::vector<DirEntry> kept;
+    for (DirEntry& e : ListDir(std::string(folder) + "*"))
+        if (mode == FileDlgAllFiles || IsDirectoryAttr(e.attr) ||
+            (mode == FileDlgFilterFiles && FileDlgInFilter(e.name, filter)))
+            kept.push_back(std::move(e));
+    FileDlgOrder(kept);
+    return kept;
+}
+
+} // namespace zoz
+
+void WndOpenFileDialog(std::string_view title, FileDlgCallback callback, GlVokWnd* owner,
+                       const std::vector<std::string>& extensions) {
+    WndCreate(NewWnd, std::string(kCaptionStart) + std::string(title), {500, 425});
+    GlVokWnd* dialog = NewWnd;
+    GlVokWndUserMemory* m = WndUserMemory(NewWnd);
+    if (!m) return;
+    m->Pointers = {reinterpret_cast<void*>(callback), owner};
+    m->Ints1 = {zoz::FileDlgFilterFiles};
+    for (const std::string& e : extensions)
+        m->Texts1.push_back(UpperCaseStr(e));
+    m->Text.clear();
+    WndLink(owner, dialog);
+    WndAddEdit(NewWnd, {10, 45}, {490, 70}, "");
+    WndAddListBox(NewWnd, {10, 75}, {490, 345}, 1, {12, 20});
+    WndAddButton(NewWnd, {380, 390}, {490, 415}, kClose, CloseWndCallback);
+    WndAddButton(NewWnd, {260, 390}, {370, 415}, kChoose, FileDlgSelect);
+    WndAddButtonNoProc(NewWnd, {260, 355}, {370, 380}, kUp);
+    WndAddButtonNoProc(NewWnd, {380, 355}, {490, 380}, kErase);
+    WndAddComboBox(NewWnd, {10, 355}, {250, 380});
+    WndAddComboItem(NewWnd, 1, kShowAll);
+    WndAddComboItem(NewWnd, 1, kShowFilter);
+    WndSetComboIndex(NewWnd, 1, zoz::FileDlgFilterFiles);
+    WndSetProc(NewWnd, FileDlgProc);
+    WndDetach(NewWnd);
+    FileDlgRescan(dialog);
+}
+
+void FileDlgRescan(GlVokWnd* dialog) {
+    GlVokWndUserMemory* m = Memory(dialog);
+    if (!m) return;
+    GlVokWnd* h = dialog;
+    m->Text = zoz::FileDlgExpandPath(m->Text, zoz::CurrentFolder());
+    WndClearListSel(h, 1);
+    WndSetEditText(h, 1, zoz::NameShown(m->Text));
+    m->Texts2.clear();
+    m->Ints2.clear();
+    WndClearList(h, 1);
+    for (const zoz::DirEntry& e : zoz::FileDlgEntries(m->Text, Mode(*m), m->Texts1)) {
+        m->Texts2.push_back(e.name);
+        m->Ints2.push_back(e.attr);
+        const GlVokKoorPlosk& c = zoz::FileDlgInFilter(e.name, m->Texts1) ? kFilterColor
+                                  : IsDirectoryAttr(e.attr)               ? kFolderColor
+                                                                          : kFileColor;
+        GlVokWndTextChv colors;
+        MakeTextChv(c, colors);
+        WndAddListItemColored(h, 1, e.shown, colors);
+    }
+}
+
+void FileDlgSelect(GlVokWnd* dialog) {
+    GlVokWndUserMemory* m = Memory(dialog);
+    if (!m || !m->Pointers[0]) return;
+    const int32_t i = SelectedEntry(dialog, *m);
+    if (i < 0) return;
+    const std::string& name = m->Texts2[std::size_t(i)];
+    if (IsDirectoryAttr(m->Ints2[std::size_t(i)])) {
+        ChangeFolder(dialog, *m, m->Text + name + "\\");
+        return;
+    }
+    if (!zoz::FileDlgInFilter(name, m->Texts1)) {
+        WndMessageBox(dialog, MessageErrorCaption, kWrongType);
+        return;
+    }
+    const std::string path = EntryPath(dialog, *m, i);
+    if (path.empty()) return;
+    auto callback = reinterpret_cast<FileDlgCallback>(m->Pointers[0]);
+    GlVokWnd* owner = static_cast<GlVokWnd*>(m->Pointers[1]);
+    if (!zoz::WndAlive(owner)) owner = nullptr;
+    if (!callback(path, owner, 1)) return;
+    // The callback may have closed windows; act only on what is still open.
+    if (owner) WndUnlink(owner, dialog);
+    GlVokWnd* h = dialog;
+    if (zoz::WndAlive(dialog) && !dialog->Closing) WndClose(h);
+}
+
+void FileDlgProc(GlVokWnd* dialog) {
+    GlVokWndUserMemory* m = Memory(dialog);
+    if (!m) return;
+    GlVokWnd* h = dialog;
+    const bool top = WndIsActive(h);
+    const int32_t key = GetKeyPressed() ? GetLastKey() : 0;
+    if (WndButtonClicked(h, kUpButton) || (top && key == kBackspace)) {
+        ChangeFolder(dialog, *m, m->Text + "..\\");
+        return;
+    }
+    if (top && key == kEnter) {
+        FileDlgSelect(dialog);
+        if (!zoz::WndAlive(dialog) || dialog->Closing) return;
+    }
+    const int32_t mode = WndGetComboIndex(h, 1);
+    if (mode != Mode(*m)) {
+        m->Ints1[0] = mode;
+        FileDlgRescan(dialog);
+    } else if (WndButtonClicked(h, kEraseButton)) {
+        EraseSelected(dialog, *m);
+    }
+}
