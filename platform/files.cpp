@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <cerrno>
 #include <cstdio>
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,17 +33,6 @@ std::vector<std::string> Components(std::string_view path) {
     }
     if (!cur.empty()) parts.push_back(cur);
     return parts;
-}
-
-// A new file beside host, named host.tmp<pid>-<n>, opened for writing with the usual mode.
-int CreateTempBeside(const std::string& host, std::string& temp) {
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = host + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-        const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
 }
 
 bool HostIsDir(const std::string& host) {
@@ -273,27 +260,6 @@ bool WriteFileBytes(std::string_view path, const void* data, std::size_t size) {
     if (!f) return false;
     bool ok = std::fwrite(data, 1, size, f) == size;
     return std::fclose(f) == 0 && ok;
-}
-
-bool ReplaceFileBytes(std::string_view path, const void* data, std::size_t size) {
-    const std::string host = SysPath(path);
-    std::string temp;
-    const int fd = CreateTempBeside(host, temp);
-    if (fd < 0) return false;
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < size;) {
-        const ssize_t n = write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<std::size_t>(n);
-    }
-    // The data must be on the disk before the rename makes it the file's content.
-    ok = ok && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), host.c_str()) == 0;
-    if (!ok) unlink(temp.c_str());
-    return ok;
 }
 
 int64_t FileSizeOf(std::string_view path) {

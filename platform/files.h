@@ -46,10 +46,6 @@ std::vector<DirEntry> ListDir(std::string_view pattern);
 
 bool ReadFileBytes(std::string_view path, std::vector<unsigned char>& out);
 bool WriteFileBytes(std::string_view path, const void* data, std::size_t size);
-// Writes a temporary file beside path, flushes it to the disk and renames it over path, so
-// path holds either its old content or all of the new; false (path untouched, the temporary
-// file removed) when any step fails.
-bool ReplaceFileBytes(std::string_view path, const void* data, std::size_t size);
 // The size in bytes of a plain file; -1 when there is none.
 int64_t FileSizeOf(std::string_view path);
 // Lines of a text file; CR LF and LF both end a line, the ends are removed.

@@ -356,7 +356,7 @@ bool DoskaSaveZsd(GlVokWnd* w, std::string_view fileName) {
     if (!zoz::WndAlive(w)) return false;
     zoz::TextOut out;
     return zoz::WriteZsd(w->UserMemory, out) &&
-           zoz::ReplaceFileBytes(fileName, out.text.data(), out.text.size());
+           zoz::WriteFileReplacing(fileName, out.text.data(), out.text.size());
 }
 
 bool DoskaLoadZsd(std::string_view fileName, GlVokWnd* w, bool interactive) {

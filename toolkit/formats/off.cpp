@@ -200,7 +200,7 @@ bool LoadObj3OffFile(std::string_view path, GlVokObj3& o, std::string& error) {
 
 bool SaveObj3OffFile(std::string_view path, const GlVokObj3& o) {
     TextOut out;
-    return WriteObj3Off(o, out) && ReplaceFileBytes(path, out.text.data(), out.text.size());
+    return WriteObj3Off(o, out) && WriteFileReplacing(path, out.text.data(), out.text.size());
 }
 
 } // namespace zoz
