@@ -158,12 +158,13 @@ bool WildcardMatch(std::string_view p, std::string_view s) {
     if (p == "*.*") return true; // as on Windows: every entry, with or without a dot
     std::size_t pi = 0, si = 0, star = std::string_view::npos, mark = 0;
     while (si < s.size()) {
-        if (pi < p.size() && (p[pi] == '?' || FoldByte(static_cast<unsigned char>(p[pi])) ==
-                                                   FoldByte(static_cast<unsigned char>(s[si])))) {
-            ++pi, ++si;
-        } else if (pi < p.size() && p[pi] == '*') {
+        // A '*' is a wildcard even where the name holds a '*' too.
+        if (pi < p.size() && p[pi] == '*') {
             star = pi++;
             mark = si;
+        } else if (pi < p.size() && (p[pi] == '?' || FoldByte(static_cast<unsigned char>(p[pi])) ==
+                                                          FoldByte(static_cast<unsigned char>(s[si])))) {
+            ++pi, ++si;
         } else if (star != std::string_view::npos) {
             pi = star + 1;
             si = ++mark;

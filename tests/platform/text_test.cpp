@@ -30,6 +30,8 @@ TEST(Files, Wildcards) {
     EXPECT_TRUE(zoz::WildcardMatch("a?c*", "ABCdef"));
     EXPECT_FALSE(zoz::WildcardMatch("*.wav", "x.wave"));
     EXPECT_TRUE(zoz::WildcardMatch("*.*", "Sounds")); // every entry, dot or not
+    EXPECT_TRUE(zoz::WildcardMatch("*", "*x"));         // a name holding a star
+    EXPECT_TRUE(zoz::WildcardMatch("*.zsd", "*.zsd.zsd"));
     EXPECT_TRUE(zoz::SameTextNoCase(W1251("Шрифт"), W1251("шРИФТ")));
 }
 
