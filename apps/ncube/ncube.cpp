@@ -229,13 +229,10 @@ void Draw(GlVokWnd*& h, const GlVokWndUserMemory& m, const std::vector<uint32_t>
 
     SetColor(MarkColor);
     if (WndGetCheckBox(h, 3)) {
-        const bool spheres = WndGetCheckBox(h, 2);
-        for (const GlVokKoor& p : m.Points) {
-            if (spheres)
-                DrawPointSphere(p, SphereMark);
-            else
-                DrawObj3TwoSided(CubeMesh, p, CubeMark);
-        }
+        if (WndGetCheckBox(h, 2))
+            DrawObj3TwoSidedAt(PointSphereMesh, m.Points, SphereMark);
+        else
+            DrawObj3TwoSidedAt(CubeMesh, m.Points, CubeMark);
     }
 
     SetColor(EdgeColor);

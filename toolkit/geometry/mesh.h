@@ -26,8 +26,15 @@ void MakePointSphere(GlVokObj3& o);    // 212 points, 195 quadrilaterals + 30 tr
 // Sets no colour and no normals.
 void DrawObj3TwoSided(const GlVokObj3& o, const GlVokKoor& position, double scale);
 void DrawPointSphere(const GlVokKoor& position, double size); // PointSphereMesh
+// DrawObj3TwoSided at each position in turn, the same picture from vertex arrays: the mesh's faces
+// as the triangles GL makes of its polygons, kept while the mesh stays the same, and two draws a mark.
+void DrawObj3TwoSidedAt(const GlVokObj3& o, const std::vector<GlVokKoor>& positions, double scale);
+// DrawObj3TwoSided at each position in turn, the same picture: the mesh goes to GL once as a
+// display list, kept while the mesh and scale stay the same, and each mark is a translation of it.
+void DrawObj3TwoSidedAt(const GlVokObj3& o, const std::vector<GlVokKoor>& positions, double scale);
 
 namespace zoz {
 void BuildSharedMeshes(); // MakePointSphere(PointSphereMesh), then MakeCube(CubeMesh)
 void FreeSharedMeshes();  // both shared meshes empty again (shutdown, tests)
+void ResetMeshMarks();    // DrawObj3TwoSidedAt's kept arrays released (tests)
 } // namespace zoz
