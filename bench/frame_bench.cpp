@@ -14,14 +14,13 @@
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 
+#include "bench/support/heap_count.h"
 #include "platform/shell.h"
 #include "shell/loaders/init_window_system.h"
 #include "toolkit/draw/font.h"
@@ -34,25 +33,6 @@
 #include "toolkit/widgets/context_menu.h"
 #include "toolkit/window/plane.h"
 #include "toolkit/window/window.h"
-
-namespace {
-std::atomic<long> Allocations{0};
-}
-
-// The replaced global operators pair malloc with free; GCC cannot see that across the inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -146,14 +126,14 @@ void RunFrames(benchmark::State& state, bool gl, bool menu = false) {
             return;
         }
     }
-    const long before = Allocations.load(), drawsBefore = zoz::BatchDrawCount();
+    const long before = zoz::bench::HeapAllocations(), drawsBefore = zoz::BatchDrawCount();
     for (auto _ : state) {
         if (gl) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         WndManagerFrame();
         if (gl) glFinish();
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(double(Allocations.load() - before) / double(state.iterations()));
+        benchmark::Counter(double(zoz::bench::HeapAllocations() - before) / double(state.iterations()));
     state.counters["widgets"] = double(state.range(0) * 20);
     if (gl) {
         state.counters["draws_per_frame"] =
