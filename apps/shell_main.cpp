@@ -1,8 +1,10 @@
 #include "platform/shell.h"
+#include "shell/registry/registry.h"
 #include "shell/shell_hooks.h"
 
 // The program body: start-up, the main loop, and the end of the process.
 void ShellMain() {
+    RegisterBuiltinPrograms();
     InstallShellHooks();
     ShellStart("ZE Zozivu");
     zoz::ApplyShellFog();

@@ -2,6 +2,7 @@
 
 #include "platform/shell.h"
 #include "shell/loaders/init_window_system.h"
+#include "shell/registry/system_menu.h"
 #include "shell/sound/sound.h"
 #include "shell/sound/sound_loader.h"
 #include "shell/wm/widget_input.h"
@@ -19,6 +20,7 @@ void InstallShellHooks() {
     ShellHooks.windowManagerFrame = WndManagerFrame;
     ShellHooks.closeSound = CloseSound;
     zoz::WmPlaySound = PlaySoundByName;
+    zoz::WmOpenSystemMenu = OpenSystemMenu;
     zoz::SoundReportBox = [](const std::string& caption, const std::string& text) {
         WndMessageBox(nullptr, caption, text);
     };

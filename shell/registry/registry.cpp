@@ -1,0 +1,54 @@
+#include "shell/registry/registry.h"
+
+#include "platform/text.h"
+#include "toolkit/geometry/koor_ops.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/text.h"
+#include "toolkit/window/window.h"
+
+std::vector<RegisteredProgram> ProgramList;
+
+void RegisterProgram(std::string_view title, std::string_view id, zoz::WndProc entry) {
+    ProgramList.push_back({zoz::Cut255(title), zoz::Cut255(id), entry});
+}
+
+namespace {
+
+bool Conflicts(int32_t kind, int32_t other) {
+    if (kind == zoz::ProgramKindBoard) return other == zoz::ProgramKindViewer;
+    if (kind == zoz::ProgramKindViewer) return other == zoz::ProgramKindBoard || other == zoz::ProgramKindViewer;
+    return false;
+}
+
+void OpenWarning(const std::vector<std::string>& lines) {
+    const double n = static_cast<double>(lines.size());
+    WndCreate(NewWnd, W1251("Предупреждение."), {300, n * 25 + 150});
+    WndAddText(NewWnd, {5, 40}, {295, 65}, W1251("Неудалось запустить программу."));
+    WndAddText(NewWnd, {5, 70}, {295, 95}, W1251("Закройте следующие(-ю) программы(-у),"));
+    WndAddText(NewWnd, {5, 100}, {195, 125}, W1251("и повторите попытку..."));
+    GlVokWndTextChv red;
+    MakeTextChv({1.0, 0.3, 0.3, 0.8}, red);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double y = double(i) * 25;
+        WndAddText(NewWnd, {5, y + 125}, {295, y + 145}, lines[i]);
+        WndSetLastTextLayout(NewWnd, 23, 25);
+        WndSetTextColor(NewWnd, static_cast<int32_t>(i) + 4, red);
+    }
+    WndAddButton(NewWnd, {110, n * 25 + 120}, {190, n * 25 + 145}, W1251("Ок"), CloseWndCallback);
+    WndDetach(NewWnd);
+}
+
+} // namespace
+
+bool CanLaunchProgram(int32_t kind) {
+    std::vector<std::string> lines;
+    for (const GlVokWnd* w : WndList)
+        if (Conflicts(kind, w->ProgramKind)) lines.push_back(zoz::Cut255(w->Caption + "  (" + w->Owner + ")"));
+    if (lines.empty()) return true;
+    OpenWarning(lines);
+    return false;
+}
+
+void zoz::ResetProgramList() {
+    ProgramList.clear();
+}
