@@ -1,9 +1,12 @@
 #include "tests/support/e2e.h"
 
+#include "platform/image.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
 #include <X11/extensions/scrnsaver.h>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -270,6 +273,27 @@ std::array<int, 3> ScreenshotPixel(const std::string& png, int x, int y) {
     if (open == std::string::npos) return rgb;
     std::sscanf(out.c_str() + open + 1, "%d,%d,%d", &rgb[0], &rgb[1], &rgb[2]);
     return rgb;
+}
+
+bool LitBox(const std::string& png, const Geometry& area, int level, Geometry& box) {
+    zoz::Image shot;
+    try {
+        shot = zoz::LoadImage(png);
+    } catch (const zoz::ImageError&) {
+        return false;
+    }
+    if (shot.channels < 3) return false;
+    int x0 = area.x + area.width, y0 = area.y + area.height, x1 = -1, y1 = -1;
+    for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, shot.height); ++y)
+        for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, shot.width); ++x) {
+            // Stored bottom row first.
+            const uint8_t* p = &shot.pixels[(std::size_t(shot.height - 1 - y) * shot.width + x) * shot.channels];
+            if (std::max({p[0], p[1], p[2]}) <= level) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    if (x1 < 0) return false;
+    box = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return true;
 }
 
 std::string ShellBinary() { return std::string(ZOZ_BINARY_DIR) + "/zozivu"; }

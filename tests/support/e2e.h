@@ -99,6 +99,10 @@ bool CurrentCursor(const std::string& display, PointerLook& c);
 bool Screenshot(const std::string& display, const std::string& png);
 std::array<int, 3> ScreenshotPixel(const std::string& png, int x, int y);
 
+// The smallest box around the pixels of the screenshot inside `area` whose brightest channel
+// exceeds `level`; false when there is none.
+bool LitBox(const std::string& png, const Geometry& area, int level, Geometry& box);
+
 void SleepSeconds(double s);
 
 // The program under test, the demo scene program, and the generated resource folder.
