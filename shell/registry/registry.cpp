@@ -16,7 +16,8 @@ namespace {
 
 bool Conflicts(int32_t kind, int32_t other) {
     if (kind == zoz::ProgramKindBoard) return other == zoz::ProgramKindViewer;
-    if (kind == zoz::ProgramKindViewer) return other == zoz::ProgramKindBoard || other == zoz::ProgramKindViewer;
+    if (kind == zoz::ProgramKindViewer)
+        return other == zoz::ProgramKindBoard || other == zoz::ProgramKindViewer;
     return false;
 }
 
@@ -43,7 +44,8 @@ void OpenWarning(const std::vector<std::string>& lines) {
 bool CanLaunchProgram(int32_t kind) {
     std::vector<std::string> lines;
     for (const GlVokWnd* w : WndList)
-        if (Conflicts(kind, w->ProgramKind)) lines.push_back(zoz::Cut255(w->Caption + "  (" + w->Owner + ")"));
+        if (Conflicts(kind, w->ProgramKind))
+            lines.push_back(zoz::Cut255(w->Caption + "  (" + w->Owner + ")"));
     if (lines.empty()) return true;
     OpenWarning(lines);
     return false;

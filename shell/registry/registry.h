@@ -10,8 +10,8 @@
 #include "toolkit/window/proc.h"
 
 struct RegisteredProgram {
-    std::string Title; // its item in the "Программы" submenu, Windows-1251
-    std::string Id;    // the item's id, also the name of its icon texture
+    std::string Title;            // its item in the "Программы" submenu, Windows-1251
+    std::string Id;               // the item's id, also the name of its icon texture
     zoz::WndProc Entry = nullptr; // opens the program's first window; called as a menu action
 };
 

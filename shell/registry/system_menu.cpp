@@ -17,7 +17,8 @@ void AddItem(GlVokContextMenu* menu, std::string_view caption, zoz::WndProc acti
     MenuSetItemId(menu, id, HoverIcon);
 }
 
-void AddSubmenu(GlVokContextMenu* menu, std::string_view caption, zoz::MenuBuilder builder, std::string_view id) {
+void AddSubmenu(GlVokContextMenu* menu, std::string_view caption, zoz::MenuBuilder builder,
+                std::string_view id) {
     MenuAddItem(menu, caption, zoz::MenuItemBuilder, builder);
     MenuSetItemId(menu, id, HoverIcon);
 }

@@ -275,25 +275,53 @@ std::array<int, 3> ScreenshotPixel(const std::string& png, int x, int y) {
     return rgb;
 }
 
-bool LitBox(const std::string& png, const Geometry& area, int level, Geometry& box) {
-    zoz::Image shot;
+namespace {
+
+bool ReadShot(const std::string& png, zoz::Image& shot) {
     try {
         shot = zoz::LoadImage(png);
     } catch (const zoz::ImageError&) {
         return false;
     }
-    if (shot.channels < 3) return false;
+    return shot.channels >= 3;
+}
+
+// Pixel (x, y) from the top of a screenshot (stored bottom row first).
+const uint8_t* ShotPixel(const zoz::Image& shot, int x, int y) {
+    return &shot.pixels[(std::size_t(shot.height - 1 - y) * shot.width + x) * shot.channels];
+}
+
+} // namespace
+
+bool LitBox(const std::string& png, const Geometry& area, int level, Geometry& box) {
+    zoz::Image shot;
+    if (!ReadShot(png, shot)) return false;
     int x0 = area.x + area.width, y0 = area.y + area.height, x1 = -1, y1 = -1;
     for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, shot.height); ++y)
         for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, shot.width); ++x) {
-            // Stored bottom row first.
-            const uint8_t* p = &shot.pixels[(std::size_t(shot.height - 1 - y) * shot.width + x) * shot.channels];
+            const uint8_t* p = ShotPixel(shot, x, y);
             if (std::max({p[0], p[1], p[2]}) <= level) continue;
             x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
     if (x1 < 0) return false;
     box = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     return true;
+}
+
+int DifferentPixels(const std::string& pngA, const std::string& pngB, const Geometry& area, int tol) {
+    zoz::Image a, b;
+    if (!ReadShot(pngA, a) || !ReadShot(pngB, b) || a.width != b.width || a.height != b.height) return -1;
+    int n = 0;
+    for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, a.height); ++y)
+        for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, a.width); ++x) {
+            const uint8_t *p = ShotPixel(a, x, y), *q = ShotPixel(b, x, y);
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(int(p[c]) - int(q[c])) > tol) {
+                    ++n;
+                    break;
+                }
+        }
+    return n;
 }
 
 std::string ShellBinary() { return std::string(ZOZ_BINARY_DIR) + "/zozivu"; }

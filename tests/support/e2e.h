@@ -103,6 +103,10 @@ std::array<int, 3> ScreenshotPixel(const std::string& png, int x, int y);
 // exceeds `level`; false when there is none.
 bool LitBox(const std::string& png, const Geometry& area, int level, Geometry& box);
 
+// How many pixels inside `area` differ by more than `tol` in some channel between two screenshots
+// of one size; -1 when either cannot be read or their sizes differ.
+int DifferentPixels(const std::string& pngA, const std::string& pngB, const Geometry& area, int tol);
+
 void SleepSeconds(double s);
 
 // The program under test, the demo scene program, and the generated resource folder.

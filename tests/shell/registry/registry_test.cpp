@@ -45,13 +45,14 @@ TEST_F(Registry, KindConflicts) {
         int32_t open, launching;
         bool allowed;
     } cases[] = {
-        {26, 26, true}, {26, 27, true},  {26, 28, true},  {27, 26, true},  {27, 27, true},
+        {26, 26, true},  {26, 27, true}, {26, 28, true},  {27, 26, true},  {27, 27, true},
         {27, 28, false}, {28, 26, true}, {28, 27, false}, {28, 28, false}, {28, 99, true},
     };
     for (const Case& c : cases) {
         zoz::ResetWindowList();
         OfKind(c.open);
-        EXPECT_EQ(CanLaunchProgram(c.launching), c.allowed) << c.open << " open, " << c.launching << " starting";
+        EXPECT_EQ(CanLaunchProgram(c.launching), c.allowed)
+            << c.open << " open, " << c.launching << " starting";
         // A refusal opens the warning window, nothing else; an allowed start opens nothing.
         EXPECT_EQ(WndList.size(), c.allowed ? 1u : 2u);
     }
@@ -101,8 +102,9 @@ TEST_F(Registry, ProgramsListInRegistrationOrderThenTheSystemPrograms) {
 
     GlVokContextMenu* apps = BuildApplicationsMenu(nullptr);
     ASSERT_NE(apps, nullptr);
-    EXPECT_EQ(Captions(apps), (std::vector<std::string>{"Doska (Beta)", W1251("N-мерный куб"), W1251("Записная книжка"),
-                                                        W1251("6-угольник Коха"), "C" + W1251("истемные")}));
+    EXPECT_EQ(Captions(apps),
+              (std::vector<std::string>{"Doska (Beta)", W1251("N-мерный куб"), W1251("Записная книжка"),
+                                        W1251("6-угольник Коха"), "C" + W1251("истемные")}));
     EXPECT_EQ(apps->Style, zoz::MenuStyleIcons);
     EXPECT_EQ(apps->Items[1].Id, "NDProgram");
     EXPECT_EQ(apps->Items[1].Kind, zoz::MenuItemAction);
