@@ -56,10 +56,6 @@ template <class Contact> auto Texts(Contact& f) {
     return std::array{&f.AvatarFile, &f.FirstName, &f.Surname, &f.Number, &f.Address};
 }
 
-uint32_t LoadAvatar(const std::string& path) {
-    return Globals.loadAvatar ? Globals.loadAvatar(path) : LoadTextureFile(path);
-}
-
 // Plain files of a folder (system names), in listing order.
 std::vector<std::string> FilesIn(std::string_view folder) {
     std::vector<std::string> names;
@@ -112,7 +108,7 @@ bool ReadContactsFile(std::string_view folder, std::vector<GlVokFriend>& contact
         if (it != known.end())
             f.AvatarTexture = it->second;
         else if (FileExists(path)) // a missing avatar shows the placeholder without a warning
-            f.AvatarTexture = static_cast<int32_t>(LoadAvatar(path));
+            f.AvatarTexture = static_cast<int32_t>(NotebookLoadAvatar(path));
     }
     return true;
 }
@@ -130,6 +126,10 @@ NotebookGlobals& Notebook() {
 }
 void ResetNotebook() {
     Globals = {};
+}
+
+uint32_t NotebookLoadAvatar(std::string_view path) {
+    return Globals.loadAvatar ? Globals.loadAvatar(path) : LoadTextureFile(path);
 }
 
 void EncodeFriend(const GlVokFriend& f, unsigned char* record) {
@@ -233,21 +233,25 @@ bool NotebookCreate(GlVokWnd* owner, std::string_view container) {
     return ok;
 }
 
-bool NotebookSaveChange(GlVokWnd* window, std::string_view container, int32_t changed) {
+bool NotebookSaveChange(GlVokWnd* window, std::string_view container, int32_t changed,
+                        const std::vector<GlVokFriend>& before) {
     std::vector<GlVokFriend>* contacts = ContactsOf(window);
-    if (!contacts || !UnpackToWork(window, container)) return false;
-    bool ok = true;
-    if (changed >= 1 && std::size_t(changed) <= contacts->size())
-        ok = SettleAvatar(NotebookWorkFolder, (*contacts)[std::size_t(changed) - 1]);
-    const std::string conf = std::string(NotebookWorkFolder) + NotebookContactsFile;
-    ok = ok && NotebookWriteContacts(window, conf) && NotebookReadContacts(window, NotebookWorkFolder);
+    if (!contacts) return false;
+    bool ok = UnpackToWork(window, container);
     if (ok) {
-        NotebookRefreshList(window);
-        ok = NotebookPackFolder(NotebookWorkFolder, container);
-    } else {
-        ClearFolder(NotebookWorkFolder);
+        if (changed >= 1 && std::size_t(changed) <= contacts->size())
+            ok = SettleAvatar(NotebookWorkFolder, (*contacts)[std::size_t(changed) - 1]);
+        const std::string conf = std::string(NotebookWorkFolder) + NotebookContactsFile;
+        ok = ok && NotebookWriteContacts(window, conf) && NotebookReadContacts(window, NotebookWorkFolder);
+        if (ok)
+            ok = NotebookPackFolder(NotebookWorkFolder, container);
+        else
+            ClearFolder(NotebookWorkFolder);
+        if (!ok) Fail(window, kCannotSave);
     }
-    if (!ok) Fail(window, kCannotSave);
+    // Memory keeps matching the last good container.
+    if (!ok) *contacts = before;
+    NotebookRefreshList(window);
     return ok;
 }
 

@@ -40,6 +40,8 @@ struct NotebookGlobals {
 };
 NotebookGlobals& Notebook();
 void ResetNotebook();
+// A texture of the picture at path; 0 when it cannot be read (a warning on the console).
+uint32_t NotebookLoadAvatar(std::string_view path);
 
 // The container of a notebook name.
 std::string NotebookContainer(std::string_view name);
@@ -92,9 +94,11 @@ namespace zoz {
 bool NotebookLoad(GlVokWnd* owner, std::string_view container, std::vector<GlVokFriend>& contacts);
 // A new notebook: a container holding one empty contacts file. A message box on failure.
 bool NotebookCreate(GlVokWnd* owner, std::string_view container);
-// After a change to the contacts window's contacts: unpacks its container, settles the avatar
-// of contact `changed` (1-based; 0 none), writes the contacts, reads them back, refreshes the
-// list and packs the folder again. A message box on failure; the container stays as it was.
-bool NotebookSaveChange(GlVokWnd* window, std::string_view container, int32_t changed);
+// After a change to the contacts window's contacts (they held `before`): unpacks its container,
+// settles the avatar of contact `changed` (1-based; 0 none), writes the contacts, reads them back,
+// refreshes the list and packs the folder again. On failure a message box tells it, the container
+// stays as it was and the contacts go back to `before`.
+bool NotebookSaveChange(GlVokWnd* window, std::string_view container, int32_t changed,
+                        const std::vector<GlVokFriend>& before);
 
 } // namespace zoz

@@ -133,6 +133,13 @@ class NotebookStorage : public ::testing::Test {
     std::size_t windows_ = 0;
 };
 
+// The contacts without their last one: what the window held before a contact was added.
+std::vector<GlVokFriend> Before(GlVokWnd* w) {
+    std::vector<GlVokFriend> before = w->UserMemory.Friends;
+    before.pop_back();
+    return before;
+}
+
 std::string Entry(const std::string& name, const std::string& data) {
     std::string s(1, static_cast<char>(name.size()));
     s += name;
@@ -161,7 +168,7 @@ TEST_F(NotebookStorage, ChangeCyclePacksTheAvatarWithTheNotebook) {
     ASSERT_TRUE(WriteHostFile(pictures.Path() + "/face.png", "PNGDATA"));
     GlVokWnd* w = ContactsWindow({{0, pictures / "face.png", "Ivan", "Petrov", "1", "Street"}});
     CountWindows();
-    ASSERT_TRUE(zoz::NotebookSaveChange(w, container, 1));
+    ASSERT_TRUE(zoz::NotebookSaveChange(w, container, 1, {}));
     EXPECT_TRUE(WorkFolderEmpty());
     ASSERT_EQ(w->UserMemory.Friends.size(), 1u);
     EXPECT_EQ(w->UserMemory.Friends[0].AvatarFile, "face.png");
@@ -170,7 +177,7 @@ TEST_F(NotebookStorage, ChangeCyclePacksTheAvatarWithTheNotebook) {
     EXPECT_EQ(w->ListBoxes[0].Items, std::vector<std::string>{"Petrov Ivan"});
 
     w->UserMemory.Friends.push_back(Contact("Anna", "Sidorova"));
-    ASSERT_TRUE(zoz::NotebookSaveChange(w, container, 2));
+    ASSERT_TRUE(zoz::NotebookSaveChange(w, container, 2, Before(w)));
     EXPECT_EQ(Loads().size(), 1u); // the first avatar is not loaded again
     EXPECT_EQ(w->UserMemory.Friends[0].AvatarTexture, 101);
     EXPECT_EQ(w->ListBoxes[0].Items, (std::vector<std::string>{"Petrov Ivan", "Sidorova Anna"}));
@@ -190,11 +197,11 @@ TEST_F(NotebookStorage, TwoImagesOfOneNameKeepBoth) {
     ASSERT_TRUE(WriteHostFile(a.Path() + "/p.png", "first"));
     ASSERT_TRUE(WriteHostFile(b.Path() + "/p.png", "second"));
     GlVokWnd* w = ContactsWindow({Contact("A", "", a / "p.png")});
-    ASSERT_TRUE(zoz::NotebookSaveChange(w, container, 1));
+    ASSERT_TRUE(zoz::NotebookSaveChange(w, container, 1, {}));
     w->UserMemory.Friends.push_back(Contact("B", "", b / "p.png"));
-    ASSERT_TRUE(zoz::NotebookSaveChange(w, container, 2));
+    ASSERT_TRUE(zoz::NotebookSaveChange(w, container, 2, Before(w)));
     w->UserMemory.Friends.push_back(Contact("C", "", a / "p.png")); // the same picture again
-    ASSERT_TRUE(zoz::NotebookSaveChange(w, container, 3));
+    ASSERT_TRUE(zoz::NotebookSaveChange(w, container, 3, Before(w)));
     const auto& f = w->UserMemory.Friends;
     EXPECT_EQ(f[0].AvatarFile, "p.png");
     EXPECT_EQ(f[1].AvatarFile, "p (2).png");
@@ -240,14 +247,16 @@ TEST_F(NotebookStorage, FailedSaveKeepsTheLastGoodContainer) {
     const std::string container = zoz::NotebookContainer("Book");
     ASSERT_TRUE(zoz::NotebookCreate(nullptr, container));
     GlVokWnd* w = ContactsWindow({Contact("A")});
-    ASSERT_TRUE(zoz::NotebookSaveChange(w, container, 1));
+    ASSERT_TRUE(zoz::NotebookSaveChange(w, container, 1, {}));
     const std::string good = ReadHostFile(Host("Program Files/Notepad/Book.zsn"));
     CountWindows();
     // A folder in the way of the contacts file: it cannot be unpacked.
     ASSERT_TRUE(zoz::CreateDir("Program Files\\Notepad\\Last\\Conf.cfg"));
     w->UserMemory.Friends.push_back(Contact("B"));
-    EXPECT_FALSE(zoz::NotebookSaveChange(w, container, 2));
+    EXPECT_FALSE(zoz::NotebookSaveChange(w, container, 2, Before(w)));
     EXPECT_EQ(MessageBoxes(), 1u);
+    ASSERT_EQ(w->UserMemory.Friends.size(), 1u); // back to what the container holds
+    EXPECT_EQ(w->ListBoxes[0].Items, std::vector<std::string>{" A"});
     EXPECT_EQ(ReadHostFile(Host("Program Files/Notepad/Book.zsn")), good);
     EXPECT_EQ(HostNames(Host("Program Files/Notepad")), (std::vector<std::string>{"Book.zsn", "Last"}));
 }

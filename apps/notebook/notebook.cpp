@@ -1,0 +1,367 @@
+#include "apps/notebook/notebook.h"
+
+#include <string>
+#include <vector>
+
+#include "apps/notebook/storage.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/text.h"
+#include "toolkit/dialogs/file_dialog.h"
+#include "toolkit/dialogs/message_box.h"
+#include "toolkit/draw/textures.h"
+#include "toolkit/geometry/koor_ops.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/combo_box.h"
+#include "toolkit/widgets/context_menu.h"
+#include "toolkit/widgets/edit.h"
+#include "toolkit/widgets/image.h"
+#include "toolkit/widgets/list_box.h"
+#include "toolkit/widgets/text.h"
+#include "toolkit/window/window.h"
+
+namespace {
+
+constexpr char kEntryCaption[] = "\xC2\xF5\xEE\xE4"; // "Вход"
+// "Coздать новую книжку...": its first letter is a Latin C.
+constexpr char kCreateLabel[] = "C\xEE\xE7\xE4\xE0\xF2\xFC \xED\xEE\xE2\xF3\xFE \xEA\xED\xE8\xE6\xEA\xF3...";
+constexpr char kCreate[] = "\xD1\xEE\xE7\xE4\xE0\xF2\xFC";                 // "Создать"
+constexpr char kPickLabel[] = "\xC2\xFB\xE1\xF0\xE0\xF2\xFC \xF3\xE6\xE5 " // "Выбрать уже созданную..."
+                              "\xF1\xEE\xE7\xE4\xE0\xED\xED\xF3\xFE...";
+constexpr char kLoad[] = "\xC7\xE0\xE3\xF0\xF3\xE7\xE8\xF2\xFC"; // "Загрузить"
+constexpr char kNoNameCaption[] =
+    "\xCF\xE8\xF1\xE0\xF2\xFC \xED\xE0\xF3\xF7\xE8\xF1\xFC!"; // "Писать научись!"
+constexpr char kNoNameText[] =
+    "\xC2\xE2\xE5\xE4\xE8 \xED\xF3 \xF5\xEE\xF2\xFC " // "Введи ну хоть что-нибудь!"
+    "\xF7\xF2\xEE-\xED\xE8\xE1\xF3\xE4\xFC!";
+constexpr char kExists[] =
+    "\xD2\xE0\xEA\xE0\xFF \xEA\xED\xE8\xE6\xEA\xE0 \xF3\xE6\xE5 " // "Такая книжка уже есть!"
+    "\xE5\xF1\xF2\xFC!";
+constexpr char kOpenAlready[] =
+    "\xDD\xF2\xE0 \xEA\xED\xE8\xE6\xEA\xE0 \xF3\xE6\xE5 " // "Эта книжка уже открыта!"
+    "\xEE\xF2\xEA\xF0\xFB\xF2\xE0!";
+constexpr char kNewContact[] = "\xCD\xEE\xE2\xFB\xE9 \xEA\xEE\xED\xF2\xE0\xEA\xF2"; // "Новый контакт"
+constexpr char kCancel[] = "\xCE\xF2\xEC\xE5\xED\xE0";                              // "Отмена"
+constexpr char kView[] = "\xCF\xF0\xEE\xF1\xEC\xEE\xF2\xF0";                        // "Просмотр"
+constexpr char kEdit[] = "\xC8\xE7\xEC\xE5\xED\xE8\xF2\xFC";                        // "Изменить"
+constexpr char kDelete[] = "\xD3\xE4\xE0\xEB\xE8\xF2\xFC";                          // "Удалить"
+constexpr char kDeleteAll[] = "\xD3\xE4\xE0\xEB\xE8\xF2\xFC \xE2\xF1\xE5 " // "Удалить все контакты"
+                              "\xEA\xEE\xED\xF2\xE0\xEA\xF2\xFB";
+constexpr char kEditCaption[] =
+    "\xC8\xE7\xEC\xE5\xED\xE8\xF2\xFC \xEA\xEE\xED\xF2\xE0\xEA\xF2"; // "Изменить контакт"
+constexpr char kFirstName[] = "\xC8\xEC\xFF:";                       // "Имя:"
+constexpr char kSurname[] = "\xD4\xE0\xEC\xE8\xEB\xE8\xFF:";         // "Фамилия:"
+constexpr char kAddress[] = "\xC0\xE4\xF0\xE5\xF1:";                 // "Адрес:"
+constexpr char kNumber[] = "\xCD\xEE\xEC\xE5\xF0:";                  // "Номер:"
+constexpr char kAvatar[] = "\xC0\xE2\xE0\xF2\xE0\xF0:";              // "Аватар:"
+constexpr char kBrowse[] = "\xCE\xE1\xE7\xEE\xF0";                   // "Обзор"
+constexpr char kCreateContact[] =
+    "\xD1\xEE\xE7\xE4\xE0\xF2\xFC \xF2\xE0\xEA\xEE\xE9 " // "Создать такой контакт"
+    "\xEA\xEE\xED\xF2\xE0\xEA\xF2";
+constexpr char kSaveChanges[] = "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC " // "Сохранить изменения"
+                                "\xE8\xE7\xEC\xE5\xED\xE5\xED\xE8\xFF";
+constexpr char kViewCaption[] =
+    "\xCF\xF0\xEE\xF1\xEC\xEE\xF2\xF0 \xEA\xEE\xED\xF2\xE0\xEA\xF2\xE0."; // "Просмотр контакта."
+constexpr char kAvatarTitle[] = "\xC0\xE2\xE0\xF2\xE0\xF0\xE0";           // "Аватара"
+constexpr char kContactGone[] =
+    "\xCA\xEE\xED\xF2\xE0\xEA\xF2 \xF3\xE6\xE5 " // "Контакт уже изменён или удалён!"
+    "\xE8\xE7\xEC\xE5\xED\xB8\xED \xE8\xEB\xE8 \xF3\xE4\xE0\xEB\xB8\xED!";
+constexpr char kPlaceholder[] = "UN";
+
+constexpr int32_t kRightPress = 2;
+
+GlVokWndUserMemory* Memory(GlVokWnd* w) {
+    GlVokWnd* h = w;
+    return WndUserMemory(h);
+}
+
+// The contacts window's notebook name and chosen contact; nil for any other window.
+GlVokWndUserMemory* ContactsMemory(GlVokWnd* contacts) {
+    GlVokWndUserMemory* m = Memory(contacts);
+    return m && m->Ints1.size() == 1 && m->Texts1.size() == 1 ? m : nullptr;
+}
+
+// The contacts window a new or edit window belongs to; nil once it is gone.
+GlVokWnd* OwnerOf(GlVokWnd* contactWindow) {
+    GlVokWndUserMemory* m = Memory(contactWindow);
+    if (!m || m->Pointers.size() != 1 || m->Ints1.size() != 2) return nullptr;
+    auto* contacts = static_cast<GlVokWnd*>(m->Pointers[0]);
+    return zoz::WndAlive(contacts) && !contacts->Closing && ContactsMemory(contacts) ? contacts : nullptr;
+}
+
+// The chosen contact of a contacts window; nil when it names none.
+GlVokFriend* ChosenOf(GlVokWnd* contacts) {
+    GlVokWndUserMemory* m = ContactsMemory(contacts);
+    if (!m) return nullptr;
+    const int32_t n = m->Ints1[0];
+    return n >= 1 && std::size_t(n) <= m->Friends.size() ? &m->Friends[std::size_t(n) - 1] : nullptr;
+}
+
+std::vector<std::string> Fields(const GlVokFriend& f) {
+    return {f.AvatarFile, f.FirstName, f.Surname, f.Number, f.Address};
+}
+
+bool OpenElsewhere(std::string_view name) {
+    for (GlVokWnd* w : WndList)
+        if (w->Proc == NotebookWindowProc && !w->Closing)
+            if (GlVokWndUserMemory* m = ContactsMemory(w); m && zoz::SameTextNoCase(m->Texts1[0], name))
+                return true;
+    return false;
+}
+
+// The contact as its window's edits hold it, with the texture it keeps: the picture picked in the
+// window while edit 5 still names it, else the old texture while the avatar name is unchanged.
+GlVokFriend FromEdits(GlVokWnd* window, const GlVokFriend* old) {
+    GlVokWnd* h = window;
+    GlVokWndUserMemory* m = Memory(window);
+    GlVokFriend f = old ? *old : GlVokFriend{};
+    f.FirstName = WndGetEditText(h, 1);
+    f.Surname = WndGetEditText(h, 2);
+    f.Address = WndGetEditText(h, 3);
+    f.Number = WndGetEditText(h, 4);
+    f.AvatarFile = WndGetEditText(h, 5);
+    f.AvatarTexture = 0;
+    if (m->Ints1[1] != 0 && m->Texts1.size() == 1 && f.AvatarFile == m->Texts1[0])
+        f.AvatarTexture = m->Ints1[1];
+    else if (old && f.AvatarFile == old->AvatarFile)
+        f.AvatarTexture = old->AvatarTexture;
+    return f;
+}
+
+void SaveAndClose(GlVokWnd* window, GlVokWnd* contacts, int32_t changed,
+                  const std::vector<GlVokFriend>& before) {
+    GlVokWndUserMemory* m = ContactsMemory(contacts);
+    // A failed save keeps the window open, so the typed fields can be saved again.
+    if (!zoz::NotebookSaveChange(contacts, zoz::NotebookContainer(m->Texts1[0]), changed, before)) return;
+    GlVokWnd* h = window;
+    WndClose(h);
+}
+
+// The new and the edit window: one layout, filled from `contact` (empty for a new one).
+void ContactWindow(GlVokWnd* contacts, const char* caption, const GlVokFriend& contact, int32_t chosen,
+                   const char* confirm, zoz::WndProc confirmProc) {
+    WndCreate(NewWnd, caption, {510, 260});
+    GlVokWnd* w = NewWnd;
+    WndAddCloseButton(NewWnd);
+    WndLink(contacts, w);
+    const struct {
+        const char* label;
+        const std::string& text;
+    } rows[] = {{kFirstName, contact.FirstName},
+                {kSurname, contact.Surname},
+                {kAddress, contact.Address},
+                {kNumber, contact.Number},
+                {kAvatar, contact.AvatarFile}};
+    for (int i = 0; i < 5; ++i) {
+        const double y = 40 + 35 * i;
+        WndAddText(NewWnd, {10, y}, {100, y + 30}, rows[i].label);
+        WndAddEdit(NewWnd, {110, y}, {390, y + 30}, rows[i].text);
+    }
+    WndAddButton(NewWnd, {400, 180}, {500, 210}, kBrowse, AvatarBrowse);
+    WndAddImage(NewWnd, {400, 40}, {500, 175}, TextureIdByName(kPlaceholder));
+    WndAddButton(NewWnd, {100, 215}, {300, 250}, confirm, confirmProc);
+    GlVokWndUserMemory* m = WndUserMemory(NewWnd);
+    m->Pointers = {contacts};
+    m->Ints1 = {chosen, 0};
+    m->Texts1 = {std::string()};
+    if (chosen != 0) m->Texts2 = Fields(contact);
+    WndDetach(NewWnd);
+}
+
+} // namespace
+
+void ZapisnayaProgramStart() {
+    if (!NotebookEnsureFolders()) {
+        WndMessageBox(nullptr, MessageErrorCaption, W1251("Нет папки Program Files\\Notepad!"));
+        return;
+    }
+    WndCreate(NewWnd, kEntryCaption, {400, 185});
+    GlVokWnd* entry = NewWnd;
+    WndAddCloseButton(NewWnd);
+    WndAddText(NewWnd, {10, 40}, {390, 70}, kCreateLabel);
+    WndAddEdit(NewWnd, {10, 75}, {295, 105}, "");
+    WndAddButton(NewWnd, {305, 75}, {390, 105}, kCreate, NotebookCreateClick);
+    WndAddText(NewWnd, {10, 110}, {390, 140}, kPickLabel);
+    WndAddComboBox(NewWnd, {10, 145}, {295, 175});
+    NotebookListBooks(entry);
+    WndAddButton(NewWnd, {305, 145}, {390, 175}, kLoad, NotebookLoadClick);
+    WndDetach(NewWnd);
+}
+
+void NotebookCreateClick(GlVokWnd* entry) {
+    GlVokWnd* h = entry;
+    const std::string name = WndGetEditText(h, 1);
+    // A name that is no plain file name would lead outside the notebooks' folder.
+    if (!zoz::IsNotebookName(name)) {
+        WndMessageBox(entry, kNoNameCaption, kNoNameText);
+        return;
+    }
+    const std::string container = zoz::NotebookContainer(name);
+    if (zoz::FileExists(container)) { // never empties a notebook that exists
+        WndMessageBox(entry, MessageErrorCaption, kExists);
+        return;
+    }
+    if (zoz::NotebookCreate(entry, container)) NotebookWindow(entry, name + zoz::NotebookExtension);
+}
+
+void NotebookLoadClick(GlVokWnd* entry) {
+    GlVokWnd* h = entry;
+    GlVokWndUserMemory* m = Memory(entry);
+    if (!m || m->Flags.empty() || !m->Flags[0]) return;
+    const int32_t item = WndGetComboIndex(h, 1);
+    if (item < 1 || std::size_t(item) > m->Texts1.size()) return;
+    NotebookWindow(entry, m->Texts1[std::size_t(item) - 1] + zoz::NotebookExtension);
+}
+
+void NotebookWindow(GlVokWnd* entry, std::string_view fileName) {
+    const std::string path = std::string(zoz::NotebookFolder) + std::string(fileName);
+    if (!zoz::FileExists(path)) return;
+    const std::string name(fileName.substr(0, fileName.size() - 4));
+    if (OpenElsewhere(name)) { // two windows on one notebook would overwrite each other's changes
+        WndMessageBox(entry, MessageErrorCaption, kOpenAlready);
+        return;
+    }
+    std::vector<GlVokFriend> contacts;
+    if (!zoz::NotebookLoad(entry, path, contacts)) return;
+    CloseWndCallback(entry);
+    WndCreate(NewWnd, zoz::NameShown(name), {400, 600});
+    GlVokWnd* w = NewWnd;
+    WndAddCloseButton(NewWnd);
+    WndSetProc(NewWnd, NotebookWindowProc);
+    WndAddListBox(NewWnd, {10, 50}, {390, 590}, 1, {30, 20});
+    GlVokWndUserMemory* m = WndUserMemory(NewWnd);
+    m->Friends = std::move(contacts);
+    m->Ints1 = {0};
+    m->Texts1 = {name};
+    NotebookRefreshList(w);
+    WndDetach(NewWnd);
+}
+
+void NotebookWindowProc(GlVokWnd* contacts) {
+    GlVokWnd* h = contacts;
+    // Only the top window's list knows what lies under the cursor.
+    if (GetMouseEvent() != kRightPress || !WndIsActive(h)) return;
+    GlVokWndUserMemory* m = ContactsMemory(contacts);
+    GlVokWndListBox* box = zoz::WidgetAt(contacts, &GlVokWnd::ListBoxes, 1);
+    if (!m || !box) return;
+    const int32_t take = WndTakeListClick(h, 1);
+    if (take == 0) {
+        NewContactMenu(contacts);
+    } else if (const int32_t chosen = zoz::ChosenContact(take, box->FirstVisible, m->Friends.size())) {
+        m->Ints1[0] = chosen;
+        ContactMenu(contacts);
+    }
+}
+
+void NewContactMenu(GlVokWnd* contacts) {
+    MenuCreate(NewMenu);
+    MenuAddItem(NewMenu, kNewContact, zoz::MenuItemAction, ContactWindowNew);
+    MenuAddItem(NewMenu, kCancel, zoz::MenuItemAction, NoAction);
+    GlVokWnd* owner = contacts;
+    MenuPopup(NewMenu, &owner, nullptr);
+}
+
+void ContactMenu(GlVokWnd* contacts) {
+    MenuCreate(NewMenu);
+    MenuAddItem(NewMenu, kView, zoz::MenuItemAction, ContactWindowView);
+    MenuAddItem(NewMenu, kEdit, zoz::MenuItemAction, ContactWindowEdit);
+    MenuAddItem(NewMenu, kDelete, zoz::MenuItemAction, ContactDelete);
+    MenuAddItem(NewMenu, kDeleteAll, zoz::MenuItemGreyed, nullptr);
+    MenuAddItem(NewMenu, kNewContact, zoz::MenuItemAction, ContactWindowNew);
+    MenuAddItem(NewMenu, kCancel, zoz::MenuItemAction, NoAction);
+    GlVokWnd* owner = contacts;
+    MenuPopup(NewMenu, &owner, nullptr);
+}
+
+void ContactWindowNew(GlVokWnd* contacts) {
+    if (!ContactsMemory(contacts)) return;
+    ContactWindow(contacts, kNewContact, GlVokFriend{}, 0, kCreateContact, ContactCreate);
+}
+
+void ContactWindowEdit(GlVokWnd* contacts) {
+    const GlVokFriend* f = ChosenOf(contacts);
+    if (!f) return;
+    ContactWindow(contacts, kEditCaption, *f, ContactsMemory(contacts)->Ints1[0], kSaveChanges,
+                  ContactSaveChanges);
+}
+
+void ContactWindowView(GlVokWnd* contacts) {
+    const GlVokFriend* f = ChosenOf(contacts);
+    if (!f) return;
+    WndCreate(NewWnd, kViewCaption, {600, 200});
+    WndLink(contacts, NewWnd);
+    WndAddCloseButton(NewWnd);
+    const struct {
+        const char* label;
+        const std::string& text;
+    } rows[] = {
+        {kFirstName, f->FirstName}, {kSurname, f->Surname}, {kAddress, f->Address}, {kNumber, f->Number}};
+    for (int i = 0; i < 4; ++i) {
+        const double y = 40 + 35 * i;
+        WndAddText(NewWnd, {110, y}, {590, y + 30}, zoz::Cut255(std::string(rows[i].label) + rows[i].text));
+        WndSetLastTextLayout(NewWnd, 23, 25);
+    }
+    // A missing or unreadable avatar shows the placeholder.
+    const bool avatar = !f->AvatarFile.empty() && f->AvatarTexture != 0;
+    WndAddImage(NewWnd, {10, 40}, {100, 175},
+                avatar ? static_cast<uint32_t>(f->AvatarTexture) : TextureIdByName(kPlaceholder));
+    WndDetach(NewWnd);
+}
+
+void ContactCreate(GlVokWnd* newWindow) {
+    GlVokWnd* contacts = OwnerOf(newWindow);
+    if (!contacts) return;
+    std::vector<GlVokFriend>& friends = ContactsMemory(contacts)->Friends;
+    const std::vector<GlVokFriend> before = friends;
+    friends.push_back(FromEdits(newWindow, nullptr));
+    SaveAndClose(newWindow, contacts, static_cast<int32_t>(friends.size()), before);
+}
+
+void ContactSaveChanges(GlVokWnd* editWindow) {
+    GlVokWnd* contacts = OwnerOf(editWindow);
+    if (!contacts) return;
+    GlVokWndUserMemory* em = Memory(editWindow);
+    std::vector<GlVokFriend>& friends = ContactsMemory(contacts)->Friends;
+    // The contact this window opened with, where it is now: its place may have moved, and a
+    // contact deleted or changed meanwhile is not overwritten.
+    std::size_t at = friends.size();
+    const std::size_t was = std::size_t(em->Ints1[0]) - 1;
+    if (was < friends.size() && Fields(friends[was]) == em->Texts2)
+        at = was;
+    else
+        for (std::size_t i = 0; i < friends.size() && at == friends.size(); ++i)
+            if (Fields(friends[i]) == em->Texts2) at = i;
+    if (at == friends.size()) {
+        WndMessageBox(editWindow, MessageErrorCaption, kContactGone);
+        return;
+    }
+    const std::vector<GlVokFriend> before = friends;
+    friends[at] = FromEdits(editWindow, &before[at]);
+    em->Ints1[0] = static_cast<int32_t>(at) + 1;
+    SaveAndClose(editWindow, contacts, static_cast<int32_t>(at) + 1, before);
+}
+
+void ContactDelete(GlVokWnd* contacts) {
+    GlVokWndUserMemory* m = ContactsMemory(contacts);
+    if (!ChosenOf(contacts)) return;
+    const std::vector<GlVokFriend> before = m->Friends;
+    m->Friends.erase(m->Friends.begin() + (m->Ints1[0] - 1));
+    m->Ints1[0] = 0;
+    zoz::NotebookSaveChange(contacts, zoz::NotebookContainer(m->Texts1[0]), 0, before);
+}
+
+void AvatarBrowse(GlVokWnd* window) {
+    WndOpenFileDialog(kAvatarTitle, AvatarChosen, window, {"jpg", "png", "bmp", "jpeg"});
+}
+
+bool AvatarChosen(std::string_view path, GlVokWnd* window, int32_t) {
+    GlVokWndUserMemory* m = Memory(window);
+    if (!m || m->Ints1.size() != 2 || m->Texts1.size() != 1) return true;
+    GlVokWnd* h = window;
+    WndSetEditText(h, 5, path);
+    const auto texture = zoz::NotebookLoadAvatar(path);
+    m->Ints1[1] = static_cast<int32_t>(texture);
+    m->Texts1[0] = std::string(path);
+    WndSetImageTexture(h, 1, texture != 0 ? texture : TextureIdByName(kPlaceholder));
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The contacts notebook's windows: the entry window "Вход" that creates or picks a notebook, the
+// contacts window of one notebook with its two context menus (a right press on a contact, or on
+// the list below the contacts), and the new, edit and view windows of a contact with the avatar
+// chosen through the file dialog. Storage is apps/notebook/storage.h.
+//
+// User memory: entry window Flags [a notebook was listed], Texts1 the listed names; contacts
+// window Ints1 [chosen contact], Texts1 [notebook name], Friends the contacts; new and edit
+// windows Pointers [contacts window], Ints1 [chosen contact (0 in the new window), picked
+// texture], Texts1 [picked path], Texts2 the edited contact as it was when the window opened.
+#include <cstdint>
+#include <string_view>
+
+struct GlVokWnd;
+
+// The program's entry: opens the entry window.
+void ZapisnayaProgramStart();
+void NotebookCreateClick(GlVokWnd* entry); // "Создать"
+void NotebookLoadClick(GlVokWnd* entry);   // "Загрузить"
+// Opens the contacts window of "Program Files\Notepad\" + fileName and closes the entry window;
+// nothing when there is no such file, a message box when it cannot be read or is open already.
+void NotebookWindow(GlVokWnd* entry, std::string_view fileName);
+// Every frame: a right press on a contact pops up the contact's menu, one on the list below the
+// contacts the menu with "Новый контакт". The contact's menu offers "Удалить все контакты" greyed:
+// the notebook has no such action.
+void NotebookWindowProc(GlVokWnd* contacts);
+void NewContactMenu(GlVokWnd* contacts);
+void ContactMenu(GlVokWnd* contacts);
+void ContactWindowNew(GlVokWnd* contacts);
+void ContactWindowEdit(GlVokWnd* contacts);
+void ContactWindowView(GlVokWnd* contacts);
+void ContactCreate(GlVokWnd* newWindow);       // "Создать такой контакт"
+void ContactSaveChanges(GlVokWnd* editWindow); // "Сохранить изменения"
+void ContactDelete(GlVokWnd* contacts);        // "Удалить"
+void AvatarBrowse(GlVokWnd* window);           // "Обзор"
+// The file dialog's callback: the path goes to edit 5 and its picture to image 1; true.
+bool AvatarChosen(std::string_view path, GlVokWnd* window, int32_t mode);
