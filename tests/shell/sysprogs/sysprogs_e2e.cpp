@@ -82,6 +82,27 @@ TEST_F(SystemPrograms, KeyReaderShowsTheKey) {
     EXPECT_GT(DifferentPixels(opened, Shot("pressed"), text, 30), 50) << "its text did not change";
 }
 
+// The sound manager opens centred; the task manager's "Run Delay" opens the status window in the
+// lower right corner, and its "Config" the configuration window.
+TEST_F(SystemPrograms, SoundManagerAndTheDelayWindowsOpen) {
+    const std::string before = Shot("before");
+    OpenSystemProgram(1);
+    const std::string sounds = Shot("sounds");
+    EXPECT_GT(DifferentPixels(before, sounds, {560, 180, 480, 640}, 30), 20000) << "no sound manager";
+    ClickAt(560 + 440, 180 + 620); // its "Закрыть", out of the menus' way
+    SleepSeconds(1.2);
+    OpenSystemProgram(3);
+    ClickAt(640 + 195, 160 + 655); // "Run Delay"
+    SleepSeconds(1.5);
+    const std::string delay = Shot("delay");
+    const Geometry status{W - 210, H - 110, 200, 100};
+    EXPECT_GT(DifferentPixels(before, delay, status, 30), 3000) << "no status window";
+    ClickAt(W - 210 + 175, H - 110 + 52); // "Config"
+    SleepSeconds(1.5);
+    EXPECT_GT(DifferentPixels(delay, Shot("config"), {480, 400, 640, 200}, 30), 20000)
+        << "no configuration window";
+}
+
 // The task manager lists the windows bottom to top; unloading the first line closes "Demo 1".
 TEST_F(SystemPrograms, TaskManagerUnloadsTheChosenWindow) {
     const std::string before = Shot("before");
