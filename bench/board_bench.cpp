@@ -1,0 +1,176 @@
+// The geometry board: a cross-section (trace points, polygon order, construction lines) of
+// prisms and sphere meshes from 4 to about 1,000 vertices by an oblique plane through the
+// middle, the polygon ordering alone, and saving and loading a board of many user points.
+#include "apps/board/board.h"
+#include "apps/board/geometry.h"
+#include "apps/board/save_file.h"
+#include "platform/input.h"
+#include "toolkit/geometry/mesh.h"
+#include "toolkit/geometry/plane.h"
+#include "toolkit/window/window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+#include <unistd.h>
+
+namespace {
+
+// A right prism over a regular n-gon: 2n vertices, n side quadrilaterals and two n-gon caps.
+GlVokObj3 Prism(int n) {
+    GlVokObj3 o;
+    for (int z : {-1, 1})
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * std::numbers::pi * i / n;
+            o.points.push_back({std::cos(a), std::sin(a), static_cast<double>(z)});
+        }
+    std::vector<std::uint16_t> bottom, top;
+    for (int i = 0; i < n; ++i) {
+        const auto j = static_cast<std::uint16_t>((i + 1) % n);
+        const auto k = static_cast<std::uint16_t>(i);
+        o.faces.push_back({k, j, static_cast<std::uint16_t>(j + n), static_cast<std::uint16_t>(k + n)});
+        bottom.insert(bottom.begin(), k);
+        top.push_back(static_cast<std::uint16_t>(k + n));
+    }
+    o.faces.push_back(bottom);
+    o.faces.push_back(top);
+    return o;
+}
+
+// A unit sphere of `rings` latitude rings of `segments` vertices and two poles: triangles at the
+// poles, quadrilaterals between the rings.
+GlVokObj3 Sphere(int rings, int segments) {
+    GlVokObj3 o;
+    o.points.push_back({0, 0, 1});
+    for (int r = 1; r <= rings; ++r) {
+        const double t = std::numbers::pi * r / (rings + 1);
+        for (int s = 0; s < segments; ++s) {
+            const double p = 2 * std::numbers::pi * s / segments;
+            o.points.push_back({std::sin(t) * std::cos(p), std::sin(t) * std::sin(p), std::cos(t)});
+        }
+    }
+    o.points.push_back({0, 0, -1});
+    auto at = [&](int r, int s) { return static_cast<std::uint16_t>(1 + (r - 1) * segments + s % segments); };
+    const auto south = static_cast<std::uint16_t>(o.points.size() - 1);
+    for (int s = 0; s < segments; ++s) {
+        o.faces.push_back({0, at(1, s), at(1, s + 1)});
+        for (int r = 1; r < rings; ++r)
+            o.faces.push_back({at(r, s), at(r + 1, s), at(r + 1, s + 1), at(r, s + 1)});
+        o.faces.push_back({at(rings, s + 1), at(rings, s), south});
+    }
+    return o;
+}
+
+// The plane 0.9 x + 0.3 y + 0.31 z = 0.013: through the middle, through no vertex.
+const GlVokKoor PlaneA{0.013 / 0.9, 0, 0}, PlaneB{0, 0.013 / 0.3, 0}, PlaneC{0, 0, 0.013 / 0.31};
+
+void Cut(benchmark::State& state, const GlVokObj3& poly) {
+    std::vector<std::vector<std::int32_t>> edges;
+    zoz::BuildEdges(poly, edges);
+    GlVokObj3 s;
+    for (auto _ : state) {
+        s = zoz::CutPolyhedron(poly, edges, PlaneA, PlaneB, PlaneC);
+        benchmark::DoNotOptimize(s.faces.data());
+    }
+    state.counters["vertices"] = static_cast<double>(poly.points.size());
+    state.counters["edges"] = static_cast<double>(edges.size());
+    state.counters["kept"] = static_cast<double>(s.points.size());
+    state.counters["polygon"] = static_cast<double>(s.faces[0].size());
+    state.counters["lines"] = static_cast<double>(s.faces.size() - 1);
+}
+
+void BM_SectionTetrahedron(benchmark::State& state) {
+    GlVokObj3 o;
+    MakeTetrahedron(o);
+    Cut(state, o);
+}
+BENCHMARK(BM_SectionTetrahedron)->Unit(benchmark::kMicrosecond);
+
+void BM_SectionPrism(benchmark::State& state) {
+    Cut(state, Prism(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_SectionPrism)->Arg(3)->Arg(8)->Arg(32)->Arg(125)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_SectionSphere(benchmark::State& state) {
+    Cut(state, Sphere(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+BENCHMARK(BM_SectionSphere)
+    ->Args({1, 3})
+    ->Args({2, 8})
+    ->Args({4, 15})
+    ->Args({10, 25})
+    ->Args({20, 50})
+    ->Unit(benchmark::kMicrosecond);
+
+// The ordering alone: the points of a convex n-gon in shuffled order.
+void BM_OrderSectionPolygon(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<GlVokKoor> points;
+    std::vector<std::int32_t> candidates;
+    for (int i = 0; i < n; ++i) {
+        const int k = (i * 7919) % n; // a fixed shuffle (7919 is prime)
+        const double a = 2 * std::numbers::pi * k / n;
+        points.push_back({std::cos(a), std::sin(a), 0});
+        candidates.push_back(i);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OrderSectionPolygon(points, candidates, {0, 0, 1}));
+    state.counters["points"] = n;
+}
+BENCHMARK(BM_OrderSectionPolygon)->RangeMultiplier(4)->Range(4, 1024)->Unit(benchmark::kMicrosecond);
+
+// A board window with a cube and n user points, in a fresh folder.
+struct BoardFixture {
+    GlVokWnd* w = nullptr;
+    std::string dir;
+
+    explicit BoardFixture(int n) {
+        ScreenWidth = 1600;
+        ScreenHeight = 1200;
+        WndCreate(NewWnd, "board", {1600, 40});
+        w = NewWnd;
+        WndDetach(NewWnd);
+        DoskaSetDefaults(w);
+        DoskaNewPolyhedron(w, MakeCube);
+        for (int i = 0; i < n; ++i)
+            BoardUserPoints(w).push_back({std::sin(i * 0.37), std::cos(i * 0.11), std::sin(i * 1.3) * 0.5});
+        std::string pattern = std::filesystem::temp_directory_path().string() + "/zoz_board_bench_XXXXXX";
+        dir = mkdtemp(pattern.data()) ? pattern : ".";
+    }
+    ~BoardFixture() {
+        std::error_code ignored;
+        if (dir != ".") std::filesystem::remove_all(dir, ignored);
+        zoz::ResetWindowList();
+    }
+};
+
+void BM_SaveLoadText(benchmark::State& state) {
+    BoardFixture b(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        zoz::TextOut out;
+        zoz::WriteZsd(b.w->UserMemory, out);
+        bytes = out.text.size();
+        if (!zoz::ParseBoardFile(out.text, b.w->UserMemory, true).ok) state.SkipWithError("not read back");
+    }
+    state.counters["user_points"] = static_cast<double>(state.range(0));
+    state.counters["file_kb"] = static_cast<double>(bytes) / 1024;
+}
+BENCHMARK(BM_SaveLoadText)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same through the file: written beside, flushed to the disk, renamed, read back.
+void BM_SaveLoadFile(benchmark::State& state) {
+    BoardFixture b(static_cast<int>(state.range(0)));
+    const std::string file = b.dir + "/board.zsd";
+    for (auto _ : state)
+        if (!DoskaSaveZsd(b.w, file) || !DoskaLoadZsd(file, b.w, false)) state.SkipWithError("save or load");
+    state.counters["user_points"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_SaveLoadFile)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
