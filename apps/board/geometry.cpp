@@ -60,18 +60,23 @@ bool OnSegment(const GlVokKoor& a, const GlVokKoor& b, const GlVokKoor& p) {
     return std::fabs(KoorDistance(a, p) + KoorDistance(p, b) - KoorDistance(a, b)) <= GeomEps;
 }
 
+// The vertex indices u, v of an edge that names two vertices of a polyhedron of n points.
+bool EdgeEnds(const std::vector<int32_t>& e, std::size_t n, std::size_t& u, std::size_t& v) {
+    if (e.size() < 2 || e[0] < 0 || e[1] < 0) return false;
+    u = static_cast<std::size_t>(e[0]);
+    v = static_cast<std::size_t>(e[1]);
+    return u < n && v < n;
+}
+
 // Where the edge lines of the polyhedron meet the plane ABC, within the world, merged when close.
 std::vector<GlVokKoor> TracePoints(const GlVokObj3& poly, const std::vector<std::vector<int32_t>>& edges,
                                    const GlVokKoor& a, const GlVokKoor& b, const GlVokKoor& c) {
     std::vector<GlVokKoor> kept;
-    const std::size_t n = poly.points.size();
+    std::size_t u = 0, v = 0;
     for (const auto& e : edges) {
-        if (e.size() < 2 || e[0] < 0 || e[1] < 0 || static_cast<std::size_t>(e[0]) >= n ||
-            static_cast<std::size_t>(e[1]) >= n)
-            continue;
+        if (!EdgeEnds(e, poly.points.size(), u, v)) continue;
         bool met = false;
-        const GlVokKoor x = LinePlaneIntersection(a, b, c, poly.points[static_cast<std::size_t>(e[1])],
-                                                  poly.points[static_cast<std::size_t>(e[0])], &met);
+        const GlVokKoor x = LinePlaneIntersection(a, b, c, poly.points[v], poly.points[u], &met);
         if (!met || !KoorInWorld(x)) continue;
         const bool near = std::any_of(kept.begin(), kept.end(), [&](const GlVokKoor& k) {
             return KoorDistance(k, x) < TracePointMerge;
@@ -83,31 +88,55 @@ std::vector<GlVokKoor> TracePoints(const GlVokObj3& poly, const std::vector<std:
     return kept;
 }
 
+// A section keeps no more faces than a save file can hold.
+bool SectionFull(const GlVokObj3& s) {
+    return s.faces.size() >= static_cast<std::size_t>(OffMaxFaces);
+}
+
 // Construction lines between kept points that share the plane of a polyhedron face, unless both
 // lie on the polyhedron: each pair once, as (lower, higher index), in index order.
 void FacePlaneLines(const GlVokObj3& poly, GlVokObj3& s, const std::vector<uint8_t>& onPoly) {
-    std::vector<std::pair<std::uint16_t, std::uint16_t>> pairs;
-    std::vector<std::uint16_t> onPlane;
+    const std::size_t n = s.points.size();
+    std::vector<std::vector<std::uint16_t>> onFace;     // the kept points on each face plane
+    std::vector<std::vector<std::uint32_t>> facesOf(n); // the face planes holding each kept point
     for (const auto& f : poly.faces) {
         if (f.size() < 3 || !IndicesInRange(poly, f)) continue;
         const GlVokKoorPlosk plane =
             PlaneFrom3Points(poly.points[f[0]], poly.points[f[1]], poly.points[f[2]]);
         if (plane.a == 0 && plane.b == 0 && plane.c == 0) continue; // its first corners line up: no plane
-        onPlane.clear();
-        for (std::size_t i = 0; i < s.points.size(); ++i)
-            if (PointOnPlane(s.points[i], plane)) onPlane.push_back(static_cast<std::uint16_t>(i));
-        for (std::size_t i = 0; i < onPlane.size(); ++i)
-            for (std::size_t j = i + 1; j < onPlane.size(); ++j)
-                if (!(onPoly[onPlane[i]] && onPoly[onPlane[j]])) pairs.emplace_back(onPlane[i], onPlane[j]);
+        std::vector<std::uint16_t> points;
+        for (std::size_t i = 0; i < n; ++i)
+            if (PointOnPlane(s.points[i], plane)) {
+                points.push_back(static_cast<std::uint16_t>(i));
+                facesOf[i].push_back(static_cast<std::uint32_t>(onFace.size()));
+            }
+        if (points.size() >= 2)
+            onFace.push_back(std::move(points));
+        else
+            for (std::uint16_t i : points)
+                facesOf[i].pop_back();
     }
-    std::sort(pairs.begin(), pairs.end());
-    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     // A two-point polygon already joins its pair.
     const std::vector<std::uint16_t> polygon = s.faces[0];
     const bool polygonIsPair = polygon.size() == 2;
-    for (const auto& [h, f] : pairs) {
-        if (polygonIsPair && std::minmax(polygon[0], polygon[1]) == std::minmax(h, f)) continue;
-        s.faces.push_back({h, f});
+    std::vector<std::uint16_t> partners;
+    std::vector<std::size_t> seenFor(n, n); // partners of h are marked h, so each is taken once
+    for (std::size_t h = 0; h < n; ++h) {
+        partners.clear();
+        for (std::uint32_t f : facesOf[h])
+            for (std::uint16_t k : onFace[f])
+                if (k > h && seenFor[k] != h) {
+                    seenFor[k] = h;
+                    partners.push_back(k);
+                }
+        std::sort(partners.begin(), partners.end());
+        for (std::uint16_t k : partners) {
+            if (onPoly[h] && onPoly[k]) continue;
+            const auto hk = static_cast<std::uint16_t>(h);
+            if (polygonIsPair && std::minmax(polygon[0], polygon[1]) == std::minmax(hk, k)) continue;
+            if (SectionFull(s)) return;
+            s.faces.push_back({hk, k});
+        }
     }
 }
 
@@ -115,19 +144,15 @@ void FacePlaneLines(const GlVokObj3& poly, GlVokObj3& s, const std::vector<uint8
 // holds it.
 void EdgeExtensions(const GlVokObj3& poly, const std::vector<std::vector<int32_t>>& edges, GlVokObj3& s,
                     const std::vector<uint8_t>& onPoly) {
-    const std::size_t n = s.points.size(), np = poly.points.size();
-    for (std::size_t h = 0; h < n; ++h) {
+    const std::size_t n = s.points.size();
+    std::size_t u = 0, v = 0;
+    for (std::size_t h = 0; h < n && !SectionFull(s); ++h) {
         if (onPoly[h]) continue;
         const GlVokKoor& p = s.points[h];
         for (const auto& e : edges) {
-            if (e.size() < 2 || e[0] < 0 || e[1] < 0 || static_cast<std::size_t>(e[0]) >= np ||
-                static_cast<std::size_t>(e[1]) >= np)
+            if (!EdgeEnds(e, poly.points.size(), u, v) || !Collinear3(poly.points[u], poly.points[v], p))
                 continue;
-            const GlVokKoor& u = poly.points[static_cast<std::size_t>(e[0])];
-            const GlVokKoor& v = poly.points[static_cast<std::size_t>(e[1])];
-            if (!Collinear3(u, v, p)) continue;
-            const std::size_t w =
-                static_cast<std::size_t>(KoorDistance(v, p) < KoorDistance(u, p) ? e[1] : e[0]);
+            const std::size_t w = KoorDistance(poly.points[v], p) < KoorDistance(poly.points[u], p) ? v : u;
             // The polyhedron end is written as n + w, which must fit a 16-bit index.
             if (n + w <= 0xFFFF)
                 s.faces.push_back({static_cast<std::uint16_t>(n + w), static_cast<std::uint16_t>(h)});

@@ -41,7 +41,8 @@ double PlaneValue(const GlVokKoorPlosk& plane, const GlVokKoor& p);
 // The section of polyhedron (with the board window's edges) by the plane through A, B, C: a new
 // object the caller owns. Face 0 is the section polygon; the two-index faces after it are
 // construction lines (an index of N or more in the first place, N the number of points, names
-// polyhedron vertex index - N). Equal or collinear A, B, C give no points and an empty face 0.
+// polyhedron vertex index - N); lines past OffMaxFaces faces in all are dropped, so that a save
+// file can hold the section. Equal or collinear A, B, C give no points and an empty face 0.
 GlVokObj3 PolyhedronSection(const GlVokObj3& polyhedron, const GlVokKoor& a, const GlVokKoor& b, GlVokWnd* w,
                             const GlVokKoor& c);
 // The section polygon by gift wrapping in the plane of unit normal n: starting from the last

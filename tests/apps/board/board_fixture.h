@@ -3,39 +3,36 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <unistd.h>
 
 #include "apps/board/board.h"
 #include "platform/input.h"
+#include "tests/support/temp_folder.h"
 #include "toolkit/window/plane.h"
 #include "toolkit/window/window.h"
 
 namespace zoz::test {
 
-// A fresh empty folder made the current one for the test's lifetime (saves and snapshots are
-// relative to it); removed with what it holds afterwards.
+// The test's temporary folder made the current one while it lives (saves and snapshots are
+// relative to it).
 class ScopedTempDir {
   public:
     ScopedTempDir() {
         char* cwd = getcwd(nullptr, 0);
         old_ = cwd ? cwd : ".";
         std::free(cwd);
-        std::string pattern = ::testing::TempDir() + "zoz_board_XXXXXX";
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-        if (path_.empty() || chdir(path_.c_str()) != 0) ADD_FAILURE() << "no temporary folder";
+        if (chdir(folder_.Path().c_str()) != 0) ADD_FAILURE() << "cannot enter " << folder_.Path();
     }
     ~ScopedTempDir() {
-        if (chdir(old_.c_str()) != 0) return;
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+        if (chdir(old_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << old_;
     }
     ScopedTempDir(const ScopedTempDir&) = delete;
     ScopedTempDir& operator=(const ScopedTempDir&) = delete;
 
   private:
-    std::string old_, path_;
+    TempFolder folder_; // made first, removed last
+    std::string old_;
 };
 
 class BoardTest : public ::testing::Test {
