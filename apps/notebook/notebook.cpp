@@ -170,7 +170,7 @@ void ContactWindow(GlVokWnd* contacts, const char* caption, const GlVokFriend& c
 
 } // namespace
 
-void ZapisnayaProgramStart() {
+void ZapisnayaProgramStart(GlVokWnd*) {
     if (!NotebookEnsureFolders()) {
         WndMessageBox(nullptr, MessageErrorCaption, W1251("Нет папки Program Files\\Notepad!"));
         return;

@@ -13,8 +13,8 @@
 
 struct GlVokWnd;
 
-// The program's entry: opens the entry window.
-void ZapisnayaProgramStart();
+// The program's entry (a menu action; owner is not used): opens the entry window.
+void ZapisnayaProgramStart(GlVokWnd* owner);
 void NotebookCreateClick(GlVokWnd* entry); // "Создать"
 void NotebookLoadClick(GlVokWnd* entry);   // "Загрузить"
 // Opens the contacts window of "Program Files\Notepad\" + fileName and closes the entry window;

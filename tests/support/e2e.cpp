@@ -308,20 +308,34 @@ bool LitBox(const std::string& png, const Geometry& area, int level, Geometry& b
     return true;
 }
 
-int DifferentPixels(const std::string& pngA, const std::string& pngB, const Geometry& area, int tol) {
+namespace {
+// Counts the pixels inside `area` that differ by more than `tol` in some channel and bounds them;
+// -1 when either screenshot cannot be read or their sizes differ.
+int CompareShots(const std::string& pngA, const std::string& pngB, const Geometry& area, int tol, Geometry* box) {
     zoz::Image a, b;
     if (!ReadShot(pngA, a) || !ReadShot(pngB, b) || a.width != b.width || a.height != b.height) return -1;
-    int n = 0;
+    int n = 0, x0 = a.width, y0 = a.height, x1 = -1, y1 = -1;
     for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, a.height); ++y)
         for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, a.width); ++x) {
             const uint8_t *p = ShotPixel(a, x, y), *q = ShotPixel(b, x, y);
             for (int c = 0; c < 3; ++c)
                 if (std::abs(int(p[c]) - int(q[c])) > tol) {
                     ++n;
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
                     break;
                 }
         }
+    if (box && n > 0) *box = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     return n;
+}
+} // namespace
+
+int DifferentPixels(const std::string& pngA, const std::string& pngB, const Geometry& area, int tol) {
+    return CompareShots(pngA, pngB, area, tol, nullptr);
+}
+
+bool DiffBox(const std::string& pngA, const std::string& pngB, const Geometry& area, int tol, Geometry& box) {
+    return CompareShots(pngA, pngB, area, tol, &box) > 0;
 }
 
 std::string ShellBinary() { return std::string(ZOZ_BINARY_DIR) + "/zozivu"; }

@@ -106,6 +106,8 @@ bool LitBox(const std::string& png, const Geometry& area, int level, Geometry& b
 // How many pixels inside `area` differ by more than `tol` in some channel between two screenshots
 // of one size; -1 when either cannot be read or their sizes differ.
 int DifferentPixels(const std::string& pngA, const std::string& pngB, const Geometry& area, int tol);
+// The smallest box around those pixels; false when there is none or a screenshot cannot be read.
+bool DiffBox(const std::string& pngA, const std::string& pngB, const Geometry& area, int tol, Geometry& box);
 
 void SleepSeconds(double s);
 

@@ -51,7 +51,7 @@ class Notebook : public zoz::test::HeadlessFrame {
     }
     // The contacts window opened from the entry window by creating notebook `name`.
     GlVokWnd* CreateNotebook(const std::string& name) {
-        ZapisnayaProgramStart();
+        ZapisnayaProgramStart(nullptr);
         GlVokWnd* entry = TopWnd();
         WndSetEditText(entry, 1, name);
         NotebookCreateClick(entry);
@@ -112,7 +112,7 @@ class Notebook : public zoz::test::HeadlessFrame {
 };
 
 TEST_F(Notebook, EntryWindowRefusesBadAndTakenNames) {
-    ZapisnayaProgramStart();
+    ZapisnayaProgramStart(nullptr);
     Settle();
     GlVokWnd* entry = TopWnd();
     EXPECT_EQ(entry->Caption, W1251("Вход"));
@@ -130,7 +130,7 @@ TEST_F(Notebook, EntryWindowRefusesBadAndTakenNames) {
     GlVokWnd* contacts = CreateNotebook("Work");
     AddContact(contacts, "Ivan", "Petrov");
     const std::string stored = ReadHostFile(root_.Path() + "/Program Files/Notepad/Work.zsn");
-    ZapisnayaProgramStart();
+    ZapisnayaProgramStart(nullptr);
     Settle();
     entry = TopWnd();
     EXPECT_EQ(entry->ComboBoxes[0].Items, std::vector<std::string>{"Work"});
