@@ -57,6 +57,29 @@ bool Exists(const std::string& p) {
     return stat(p.c_str(), &st) == 0;
 }
 
+// A display is in use while its lock file names a running process. The files of a server that
+// was killed stay behind; they are removed, or every display would soon look taken.
+bool DisplayInUse(const std::string& lock, const std::string& sock) {
+    if (!Exists(lock)) return Exists(sock);
+    std::ifstream in(lock);
+    pid_t owner = 0;
+    if (in >> owner && owner > 0 && (kill(owner, 0) == 0 || errno == EPERM)) return true;
+    std::remove(lock.c_str());
+    std::remove(sock.c_str());
+    return Exists(lock);
+}
+
+// Ends the X server so that it removes its lock file and socket; SIGKILL when it does not go.
+void StopServer(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    KillGroup(pid);
+}
+
 } // namespace
 
 void SleepSeconds(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
@@ -65,7 +88,7 @@ Xvfb::Xvfb(int width, int height) {
     for (int n = 100 + (getpid() % 300); n < 1000; ++n) {
         std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
         std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
-        if (Exists(lock) || Exists(sock)) continue;
+        if (DisplayInUse(lock, sock)) continue;
         display_ = ":" + std::to_string(n);
         std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
         pid_ = Spawn({"Xvfb", display_, "-screen", "0", screen, "-noreset", "-nolisten", "tcp"}, "", "", "");
@@ -78,7 +101,7 @@ Xvfb::Xvfb(int width, int height) {
 
 Xvfb::~Xvfb() {
     KillGroup(wm_);
-    KillGroup(pid_);
+    StopServer(pid_);
 }
 
 bool Xvfb::StartWindowManager() {
