@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_screen.h"
+
 #include "platform/input.h"
 #include "platform/shell.h"
 #include "platform/text.h"
@@ -19,16 +21,9 @@ namespace {
 class SystemProgramsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        zoz::ResetWindowList();
-        zoz::ResetPlane();
+        zoz::test::UseTestScreen();
         zoz::ResetShellState();
         zoz::ResetFonts();
-        ScreenWidth = 1600;
-        ScreenHeight = 1200;
-        PlaneCorners[0][0] = {-4, 3, 0};
-        PlaneCorners[0][1] = {4, 3, 0};
-        PlaneCorners[0][2] = {4, -3, 0};
-        PlaneCorners[0][3] = {-4, -3, 0};
     }
     void TearDown() override {
         zoz::ResetWindowList();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_screen.h"
+
 #include "platform/input.h"
 #include "toolkit/window/plane.h"
 #include "toolkit/window/window.h"
@@ -11,14 +13,7 @@ namespace {
 class MessageBox : public ::testing::Test {
   protected:
     void SetUp() override {
-        zoz::ResetWindowList();
-        zoz::ResetPlane();
-        ScreenWidth = 1600;
-        ScreenHeight = 1200;
-        PlaneCorners[0][0] = {-4, 3, 0};
-        PlaneCorners[0][1] = {4, 3, 0};
-        PlaneCorners[0][2] = {4, -3, 0};
-        PlaneCorners[0][3] = {-4, -3, 0};
+        zoz::test::UseTestScreen();
     }
     void TearDown() override { zoz::ResetWindowList(); }
 

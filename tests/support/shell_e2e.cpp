@@ -1,0 +1,80 @@
+#include "tests/support/shell_e2e.h"
+
+#include <csignal>
+
+#include "shell/registry/registry.h"
+
+namespace zoz::e2e {
+
+void ShellTest::SetUp() {
+    ASSERT_TRUE(x.ok());
+    ASSERT_TRUE(dir.CopyFrom(ResourceFolder()));
+    Start();
+}
+
+void ShellTest::Start() {
+    demo = std::make_unique<Program>(x.display(), DemoBinary(), dir.path(), std::vector<std::string>{"1"});
+    ASSERT_TRUE(AnswerBox(x.display(), "Question!", true)) << demo->Log();
+    ASSERT_FALSE(FindWindow(x.display(), "ZE Zozivu").empty()) << demo->Log();
+    SleepSeconds(2); // the windows glide into place
+}
+
+void ShellTest::Restart() {
+    demo->Signal(SIGTERM);
+    ASSERT_TRUE(demo->Wait(20).exited) << demo->Log();
+    Start();
+}
+
+void ShellTest::Do(const std::string& xdotool) {
+    zoz::e2e::Run(x.display(), "xdotool " + xdotool);
+}
+
+void ShellTest::ClickAt(int px, int py, double settle) {
+    Do("mousemove " + std::to_string(px) + " " + std::to_string(py) + " click 1");
+    SleepSeconds(settle);
+}
+
+std::string ShellTest::Shot(const std::string& name) {
+    const std::string png = dir.path() + "/" + name + ".png";
+    EXPECT_TRUE(Screenshot(x.display(), png));
+    return png;
+}
+
+Geometry ShellTest::PanelRightOf(int left) {
+    Geometry box;
+    EXPECT_TRUE(LitBox(Shot("menu"), {left, 350, 1100 - left, H - 350}, 40, box)) << demo->Log();
+    return box;
+}
+
+Geometry ShellTest::OpenPrograms() {
+    Do("key ctrl+m");
+    SleepSeconds(0.6);
+    ClickAt(16, H - 15, 0.9);
+    const Geometry root = PanelRightOf(36); // right of the button: the panel's full height
+    Row = root.height / 2;                  // "Программы" and "Выход"
+    ClickAt(root.x + root.width / 2, root.y + Row / 2, 0.9);
+    return PanelRightOf(root.x + root.width + 2);
+}
+
+void ShellTest::StartProgram(const std::string& id) {
+    // The demo registers the built-in programs as the shell does.
+    zoz::ResetProgramList();
+    RegisterBuiltinPrograms();
+    int row = 0;
+    while (row < int(ProgramList.size()) && ProgramList[std::size_t(row)].Id != id)
+        ++row;
+    ASSERT_LT(row, int(ProgramList.size())) << id << " is not registered";
+    const Geometry programs = OpenPrograms();
+    ASSERT_NEAR(programs.height, Row * (int(ProgramList.size()) + 1), 6);
+    ClickAt(programs.x + programs.width / 2, programs.y + Row * row + Row / 2, 1.2);
+}
+
+void ShellTest::StartSystemProgram(int k) {
+    const Geometry programs = OpenPrograms();
+    ClickAt(programs.x + programs.width / 2, programs.y + programs.height - Row / 2, 0.9); // "Cистемные", last
+    const Geometry system = PanelRightOf(programs.x + programs.width + 2);
+    ASSERT_NEAR(system.height, 4 * Row, 6) << "four system programs";
+    ClickAt(system.x + system.width / 2, system.y + Row * k + Row / 2, 1.2);
+}
+
+} // namespace zoz::e2e
