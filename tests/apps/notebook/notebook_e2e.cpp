@@ -1,16 +1,12 @@
 // The contacts notebook in the real demo program with the shipped resource set, started from the
 // system menu: a new notebook, two contacts (one with an avatar chosen through the file dialog),
 // a restart, and a deletion.
-#include "tests/support/e2e.h"
+#include "tests/support/shell_e2e.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <memory>
-
 #include "apps/notebook/storage.h"
 #include "platform/files.h"
-#include "shell/registry/registry.h"
 #include "toolkit/dialogs/file_dialog.h"
 #include "toolkit/formats/container.h"
 
@@ -18,66 +14,15 @@ using namespace zoz::e2e;
 
 namespace {
 
-// 1600 x 1000, full screen, so a window of w x h opens with its top-left corner at
-// ((1600 - w) / 2, (1000 - h) / 2). The demo's windows lie in the corners.
-class NotebookEndToEnd : public ::testing::Test {
+class NotebookEndToEnd : public ShellTest {
   protected:
-    static constexpr int W = 1600, H = 1000;
     void SetUp() override {
-        ASSERT_TRUE(x.ok());
-        ASSERT_TRUE(dir.CopyFrom(ResourceFolder()));
+        ShellTest::SetUp();
         // A red picture to choose as an avatar, in the folder the file dialog opens in.
         int status = 0;
         zoz::e2e::Run(x.display(), "/usr/bin/convert -size 64x64 xc:red '" + dir.path() + "/face.png'",
                       &status);
         ASSERT_EQ(status, 0);
-        Start();
-    }
-    void Start() {
-        demo =
-            std::make_unique<Program>(x.display(), DemoBinary(), dir.path(), std::vector<std::string>{"1"});
-        ASSERT_TRUE(AnswerBox(x.display(), "Question!", true)) << demo->Log();
-        ASSERT_FALSE(FindWindow(x.display(), "ZE Zozivu").empty()) << demo->Log();
-        SleepSeconds(2);
-    }
-    void Restart() {
-        demo->Signal(SIGTERM);
-        ASSERT_TRUE(demo->Wait(20).exited) << demo->Log();
-        Start();
-    }
-    void Do(const std::string& xdotool) { zoz::e2e::Run(x.display(), "xdotool " + xdotool); }
-    void ClickAt(int px, int py, double settle = 0.5) {
-        Do("mousemove " + std::to_string(px) + " " + std::to_string(py) + " click 1");
-        SleepSeconds(settle);
-    }
-    std::string Shot(const std::string& name) {
-        const std::string png = shots.path() + "/" + name + ".png";
-        EXPECT_TRUE(Screenshot(x.display(), png));
-        return png;
-    }
-    Geometry PanelRightOf(int left) {
-        Geometry box;
-        EXPECT_TRUE(LitBox(Shot("menu"), {left, 350, 1100 - left, H - 350}, 40, box)) << demo->Log();
-        return box;
-    }
-    // The start button's menu, "Программы", then the notebook's row: the registry's order, then
-    // "Cистемные" last.
-    void StartNotebook() {
-        zoz::ResetProgramList();
-        RegisterBuiltinPrograms();
-        int row = 0;
-        while (row < int(ProgramList.size()) && ProgramList[std::size_t(row)].Id != "ZapisnayaProgram")
-            ++row;
-        ASSERT_LT(row, int(ProgramList.size()));
-        Do("key ctrl+m");
-        SleepSeconds(0.6);
-        ClickAt(16, H - 15, 0.9);
-        const Geometry root = PanelRightOf(36);
-        const int h = root.height / 2;
-        ClickAt(root.x + root.width / 2, root.y + h / 2, 0.9);
-        const Geometry programs = PanelRightOf(root.x + root.width + 2);
-        ASSERT_NEAR(programs.height, h * (int(ProgramList.size()) + 1), 6);
-        ClickAt(programs.x + programs.width / 2, programs.y + h * row + h / 2, 1.2);
     }
     // Types into the edit box at screen pixel (px, py) and ends with Enter.
     void TypeInto(int px, int py, const std::string& text) {
@@ -125,14 +70,11 @@ class NotebookEndToEnd : public ::testing::Test {
     // 18 pixels. The new contact window (510 x 260) at (545, 370); the file dialog (500 x 425) at
     // (550, 287); the view window (600 x 200) at (500, 400).
     static constexpr int kContactsY = 200, kListX = 700;
-    Xvfb x{W, H};
-    TempDir dir, shots;
-    std::unique_ptr<Program> demo;
     int rowHeight = 0, menuTop = 0;
 };
 
 TEST_F(NotebookEndToEnd, ContactsAndTheirAvatarSurviveARestart) {
-    StartNotebook();
+    StartProgram("ZapisnayaProgram");
     // The entry window (400 x 185) at (600, 407): edit (10, 75)-(295, 105), "Создать" beside it.
     TypeInto(700, 407 + 90, "Friends");
     ClickAt(600 + 345, 407 + 90, 1.5);
@@ -170,7 +112,7 @@ TEST_F(NotebookEndToEnd, ContactsAndTheirAvatarSurviveARestart) {
     EXPECT_EQ(members, (std::vector<std::string>{"Conf.cfg", "face.png"}));
 
     Restart();
-    StartNotebook();
+    StartProgram("ZapisnayaProgram");
     ClickAt(600 + 345, 407 + 160, 1.5); // "Загрузить": the only notebook is the one selected
     // The first contact's view shows the red avatar, the second's the placeholder.
     RightPress(50 + 9);
