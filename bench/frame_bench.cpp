@@ -2,13 +2,17 @@
 //   frame_bench [benchmark flags]      the frame with drawing at 1920 x 1080 (glFinish included) in
 //                                      the built-in look and skinned with the shipped resource set,
 //                                      and the frame logic alone without GL
-//   frame_bench --logic-frames F N [menu]  F headless frames of N windows, nothing else (for
+//   frame_bench --logic-frames F N [menu | C]  F headless frames of N windows, nothing else (for
 //                                      callgrind); with "menu" the open context menu of the
-//                                      benchmarks below over them
+//                                      benchmarks below over them, with a number C the cursor C of
+//                                      the benchmarks with input
 //   frame_bench --gl-frames F N L      F frames of N windows with drawing in look L (for perf stat);
 //                                      prints the resident memory after frame 100, every 1000th and the last
 // The Menu benchmarks run the frame with a context menu of 20 items open over the scene, the submenu
 // of its first item open beside it and the cursor on that submenu's first row.
+// The Input benchmarks place the cursor over the top one of 30 windows: on its body, on a button
+// with a hint, and with the widgets window on top: on its body, on the second row of its unfolded
+// combo box, on its focused edit box.
 // Each benchmark reports the C++ heap allocations of its steady frames (allocs_per_frame), and the
 // GL one the array draws the windows took (draws_per_frame) and the depth buffer's bits (depth_bits).
 #include <benchmark/benchmark.h>
@@ -27,6 +31,7 @@
 #include "toolkit/draw/skin.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/draw_batch.h"
+#include "shell/wm/widget_input.h"
 #include "shell/wm/wm.h"
 #include "tests/demo/demo_scene.h"
 #include "tests/support/gl_test.h"
@@ -61,12 +66,60 @@ bool UseLook(int look) {
     return true;
 }
 
-void OpenScene(int windows) {
+// Where the cursor is in the Input benchmarks; the last three with the widgets window on top.
+enum Cursor { NoInput = -1, OnBody, OnHintedButton, OnWidgetsBody, OnUnfoldedCombo, InFocusedEdit };
+
+// Screen pixel of window pixel (x, y) of the top window.
+GlVokKoor2f TopWindowPixel(double x, double y) {
+    const GlVokWnd* w = TopWnd();
+    return {w->TopLeft.x * ScreenWidth + x, w->TopLeft.y * ScreenHeight + y};
+}
+
+// One frame with a left press (1) or release (4) at the cursor.
+void FrameWithMouse(int32_t event) {
+    InputState.MouseEvent = event;
+    InputState.MouseHeld[0] = event == 1;
+    WndManagerFrame();
+    InputState.MouseEvent = 0;
+    InputState.MouseHeld[0] = 0;
+}
+
+// The scene; with a cursor of the Input benchmarks the windows have glided into place and the
+// cursor lies where that benchmark puts it, a combo box opened or an edit box focused by a click.
+void OpenScene(int windows, int cursor = NoInput) {
     zoz::ResetWindowList();
     zoz::ResetWindowManager();
-    zoz::demo::OpenDemoWindows(windows);
-    // The cursor rests over the top window's body: the hit tests run, nothing is raised.
+    if (cursor >= OnWidgetsBody)
+        zoz::demo::OpenDemoScene(windows);
+    else
+        zoz::demo::OpenDemoWindows(windows);
+    // The cursor rests over the windows' bodies: the hit tests run, nothing is raised.
     InputState.MouseSlots[1] = {100, 400};
+    if (cursor == NoInput) return;
+    for (int i = 0; i < 60; ++i)
+        WndManagerFrame();
+    switch (cursor) {
+    case OnBody:
+        InputState.MouseSlots[1] = TopWindowPixel(100, 260);
+        break;
+    case OnHintedButton:
+        InputState.MouseSlots[1] = TopWindowPixel(55, 62);
+        break;
+    case OnWidgetsBody:
+        InputState.MouseSlots[1] = TopWindowPixel(200, 200);
+        break;
+    case OnUnfoldedCombo:
+        InputState.MouseSlots[1] = TopWindowPixel(100, 62);
+        FrameWithMouse(4);
+        InputState.MouseSlots[1] = TopWindowPixel(100, 87);
+        break;
+    case InFocusedEdit:
+        InputState.MouseSlots[1] = TopWindowPixel(100, 102);
+        FrameWithMouse(1);
+        break;
+    default:
+        break;
+    }
 }
 
 // The cursor's viewport pixel over a point of the GUI plane.
@@ -115,10 +168,14 @@ bool BenchMenuOpen() {
     return OpenMenu && OpenMenu->Visible && OpenMenu->Items[0].Child && OpenMenu->Items[0].Child->Visible;
 }
 
-void RunFrames(benchmark::State& state, bool gl, bool menu = false) {
-    OpenScene(int(state.range(0)));
+void RunFrames(benchmark::State& state, bool gl, int windows, bool menu, int cursor = NoInput) {
+    OpenScene(windows, cursor);
     for (int i = 0; i < 60; ++i)
-        WndManagerFrame(); // settle: the windows have glided into place
+        WndManagerFrame(); // settle: the windows have glided into place, a combo box has unfolded
+    if ((cursor == OnUnfoldedCombo && !ComboOpen) || (cursor == InFocusedEdit && !EditFocus)) {
+        state.SkipWithError("the combo box did not open or the edit box took no focus");
+        return;
+    }
     if (menu) {
         OpenBenchMenu();
         if (!BenchMenuOpen()) {
@@ -134,7 +191,7 @@ void RunFrames(benchmark::State& state, bool gl, bool menu = false) {
     }
     state.counters["allocs_per_frame"] =
         benchmark::Counter(double(zoz::bench::HeapAllocations() - before) / double(state.iterations()));
-    state.counters["widgets"] = double(state.range(0) * 20);
+    state.counters["widgets"] = double(windows * 20);
     if (gl) {
         state.counters["draws_per_frame"] =
             benchmark::Counter(double(zoz::BatchDrawCount() - drawsBefore) / double(state.iterations()));
@@ -146,21 +203,25 @@ void RunFrames(benchmark::State& state, bool gl, bool menu = false) {
     zoz::ResetWindowList();
 }
 
-void RunLogicFrames(benchmark::State& state, bool menu) {
+void RunLogicFrames(benchmark::State& state, int windows, bool menu, int cursor = NoInput) {
     if (zoz::PlatformHasWindow()) {
         state.SkipWithError("run the logic benchmark before the GL one (--benchmark_filter=Logic)");
         return;
     }
     ScreenWidth = Width, ScreenHeight = Height;
     SetPlaneForHeadless();
-    RunFrames(state, false, menu);
+    RunFrames(state, false, windows, menu, cursor);
 }
 
 void BM_FrameLogic(benchmark::State& state) {
-    RunLogicFrames(state, false);
+    RunLogicFrames(state, int(state.range(0)), false);
 }
 void BM_FrameLogicMenu(benchmark::State& state) {
-    RunLogicFrames(state, true);
+    RunLogicFrames(state, int(state.range(0)), true);
+}
+// Argument: the cursor (Cursor), over the top one of 30 windows.
+void BM_FrameLogicInput(benchmark::State& state) {
+    RunLogicFrames(state, 30, false, int(state.range(0)));
 }
 
 // The process's resident set size, from /proc.
@@ -184,28 +245,33 @@ bool OpenGl() {
     return ready;
 }
 
-// Arguments: windows, look (0 built-in, 1 shipped).
-void RunGlFrames(benchmark::State& state, bool menu) {
+void RunGlFrames(benchmark::State& state, int windows, int look, bool menu, int cursor = NoInput) {
     if (!OpenGl()) {
         state.SkipWithError("no GL context (is DISPLAY set?)");
         return;
     }
-    if (!UseLook(int(state.range(1)))) {
+    if (!UseLook(look)) {
         state.SkipWithError("no resource folder");
         return;
     }
-    RunFrames(state, true, menu);
+    RunFrames(state, true, windows, menu, cursor);
 }
 
+// Arguments: windows, look (0 built-in, 1 shipped).
 void BM_FrameGL(benchmark::State& state) {
-    RunGlFrames(state, false);
+    RunGlFrames(state, int(state.range(0)), int(state.range(1)), false);
 }
 void BM_FrameGLMenu(benchmark::State& state) {
-    RunGlFrames(state, true);
+    RunGlFrames(state, int(state.range(0)), int(state.range(1)), true);
+}
+// Argument: the cursor (Cursor), over the top one of 30 windows, in the built-in look.
+void BM_FrameGLInput(benchmark::State& state) {
+    RunGlFrames(state, 30, 0, false, int(state.range(0)));
 }
 
 BENCHMARK(BM_FrameLogic)->Arg(1)->Arg(10)->Arg(30);
 BENCHMARK(BM_FrameLogicMenu)->Arg(30);
+BENCHMARK(BM_FrameLogicInput)->ArgName("cursor")->DenseRange(OnBody, InFocusedEdit);
 BENCHMARK(BM_FrameGL)
     ->ArgNames({"windows", "skinned"})
     ->ArgsProduct({{1, 10, 30}, {0, 1}})
@@ -218,6 +284,12 @@ BENCHMARK(BM_FrameGLMenu)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameGLInput)
+    ->ArgName("cursor")
+    ->DenseRange(OnBody, InFocusedEdit)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -225,8 +297,9 @@ int main(int argc, char** argv) {
     if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--logic-frames") == 0) {
         ScreenWidth = Width, ScreenHeight = Height;
         SetPlaneForHeadless();
-        OpenScene(std::atoi(argv[3]));
-        if (argc == 5 && std::strcmp(argv[4], "menu") == 0) {
+        const bool menu = argc == 5 && std::strcmp(argv[4], "menu") == 0;
+        OpenScene(std::atoi(argv[3]), argc == 5 && !menu ? std::atoi(argv[4]) : NoInput);
+        if (menu) {
             for (int i = 0; i < 60; ++i)
                 WndManagerFrame();
             OpenBenchMenu();
