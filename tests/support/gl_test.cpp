@@ -5,6 +5,7 @@
 #include "shell/sound/sound_loader.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -42,6 +43,35 @@ std::array<uint8_t, 4> PixelAt(int x, int yFromTop) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, ScreenHeight - 1 - yFromTop, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     return px;
+}
+
+std::vector<uint8_t> ReadPicture() {
+    std::vector<uint8_t> p(std::size_t(ScreenWidth) * std::size_t(ScreenHeight) * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, ScreenWidth, ScreenHeight, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    return p;
+}
+
+std::array<int, 2> ProjectToPixel(const GlVokKoor& p) {
+    GLdouble mv[16], pr[16], x = 0, y = 0, z = 0;
+    GLint vp[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    gluProject(p.x, p.y, p.z, mv, pr, vp, &x, &y, &z);
+    return {int(x), ScreenHeight - 1 - int(y)};
+}
+
+std::array<uint8_t, 4> BrightestNear(const GlVokKoor& p, int reach) {
+    const auto [x, y] = ProjectToPixel(p);
+    std::array<uint8_t, 4> best{0, 0, 0, 0};
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const std::array<uint8_t, 4> c = PixelAt(x + dx, y + dy);
+            if (c[0] + c[1] + c[2] > best[0] + best[1] + best[2]) best = c;
+        }
+    return best;
 }
 
 float DepthAt(int x, int yFromTop) {

@@ -3,8 +3,11 @@
 // shell's fixed GL state, opened once per process, and pixel probes.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/koor.h"
 
 namespace zoz::test {
 
@@ -19,6 +22,12 @@ bool LoadResourceSet();
 
 // RGBA of the back-buffer pixel at (x, y), y counted from the top row as on screen.
 std::array<uint8_t, 4> PixelAt(int x, int yFromTop);
+// The whole back buffer as RGBA bytes, rows from the bottom (compare two pictures with it).
+std::vector<uint8_t> ReadPicture();
+// Where the GL point p lands in the current matrices and viewport: pixel x, and y from the top.
+std::array<int, 2> ProjectToPixel(const GlVokKoor& p);
+// The brightest back-buffer pixel within `reach` pixels of where p lands.
+std::array<uint8_t, 4> BrightestNear(const GlVokKoor& p, int reach = 2);
 // Depth of the back-buffer pixel (0..1), y from the top.
 float DepthAt(int x, int yFromTop);
 // Puts back the shell GL state, clears colour and depth, identity modelview.

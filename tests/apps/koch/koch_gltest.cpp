@@ -3,7 +3,6 @@
 #include "apps/koch/koch.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <array>
 #include <cmath>
@@ -19,6 +18,9 @@
 
 namespace {
 
+using zoz::test::BrightestNear;
+using zoz::test::ProjectToPixel;
+using zoz::test::ReadPicture;
 using Rgba = std::array<uint8_t, 4>;
 using Picture = std::vector<uint8_t>;
 
@@ -43,32 +45,6 @@ class KochGl : public zoz::test::GlTest {
         w->Buttons[std::size_t(button - 1)].Clicked = 1;
         Frame();
     }
-    static std::array<int, 2> Project(const GlVokKoor& p) {
-        GLdouble mv[16], pr[16], x, y, z;
-        GLint vp[4];
-        glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-        glGetDoublev(GL_PROJECTION_MATRIX, pr);
-        glGetIntegerv(GL_VIEWPORT, vp);
-        gluProject(p.x, p.y, p.z, mv, pr, vp, &x, &y, &z);
-        return {int(x), ScreenHeight - 1 - int(y)};
-    }
-    static Rgba Around(const GlVokKoor& p) {
-        const auto [x, y] = Project(p);
-        Rgba best{0, 0, 0, 0};
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
-                const Rgba c = zoz::test::PixelAt(x + dx, y + dy);
-                if (c[0] + c[1] + c[2] > best[0] + best[1] + best[2]) best = c;
-            }
-        return best;
-    }
-    static Picture Read() {
-        Picture p(std::size_t(ScreenWidth * ScreenHeight * 4));
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, ScreenWidth, ScreenHeight, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
-        return p;
-    }
     GlVokKoor SideMiddle(std::size_t hexagon, std::size_t side) const {
         GlVokKoor mid;
         Midpoint(m->Points[6 * hexagon + side], m->Points[6 * hexagon + (side + 1) % 6], mid);
@@ -92,24 +68,24 @@ TEST_F(KochGl, HexagonsAreCyanLoops) {
     ASSERT_EQ(m->Points.size(), 18u);
     for (std::size_t h = 0; h < 3; ++h)
         for (std::size_t side : {0u, 3u, 5u}) {
-            const Rgba c = Around(SideMiddle(h, side));
+            const Rgba c = BrightestNear(SideMiddle(h, side));
             EXPECT_TRUE(Cyan(c)) << "hexagon " << h << " side " << side << ": " << Show(c);
         }
-    const Rgba empty = Around({0, -2.6, 0});
+    const Rgba empty = BrightestNear({0, -2.6, 0});
     EXPECT_EQ(empty[0] + empty[1] + empty[2], 0) << "the part at a left-out corner stays empty";
 }
 
 TEST_F(KochGl, WheelAndDragMoveTheFigureBetweenFrames) {
     Frame();
-    const Picture first = Read();
+    const Picture first = ReadPicture();
     const GlVokKoor corner = m->Points[0];
-    const auto before = Project(corner);
+    const auto before = ProjectToPixel(corner);
     InputState.MouseWheel = 1; // farther away
     Frame();
     InputState.MouseWheel = 0;
     Frame();
-    const auto farther = Project(corner);
-    EXPECT_NE(Read(), first);
+    const auto farther = ProjectToPixel(corner);
+    EXPECT_NE(ReadPicture(), first);
     auto fromCentre = [](std::array<int, 2> p) {
         return std::hypot(p[0] - ScreenWidth / 2, p[1] - ScreenHeight / 2);
     };
@@ -120,8 +96,8 @@ TEST_F(KochGl, WheelAndDragMoveTheFigureBetweenFrames) {
     InputState.MouseHeld[2] = 0;
     InputState.MouseSlots[0] = {};
     Frame();
-    EXPECT_NE(Project(corner), farther);
-    EXPECT_TRUE(Cyan(Around(SideMiddle(1, 2))));
+    EXPECT_NE(ProjectToPixel(corner), farther);
+    EXPECT_TRUE(Cyan(BrightestNear(SideMiddle(1, 2))));
 }
 
 // The loops drawn from the kept arrays are the picture of one immediate line loop a hexagon.
@@ -133,7 +109,7 @@ TEST_F(KochGl, LoopsMatchImmediateLineLoops) {
     m->Camera = {35, 20, 0.4, -0.3, 1.2};
     Frame();
     ASSERT_EQ(m->Points.size(), 6u * 27);
-    const Picture kept = Read();
+    const Picture kept = ReadPicture();
     GLdouble mv[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, mv);
     zoz::test::ClearGl();
@@ -146,7 +122,7 @@ TEST_F(KochGl, LoopsMatchImmediateLineLoops) {
             VertexKoorRef(m->Points[6 * h + k]);
         glEnd();
     }
-    EXPECT_EQ(Read(), kept);
+    EXPECT_EQ(ReadPicture(), kept);
 }
 
 } // namespace

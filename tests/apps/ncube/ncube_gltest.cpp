@@ -3,7 +3,6 @@
 #include "apps/ncube/ncube.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <array>
 #include <cstdlib>
@@ -19,12 +18,15 @@
 
 namespace {
 
+using zoz::test::BrightestNear;
+using zoz::test::ProjectToPixel;
+using zoz::test::ReadPicture;
 using Rgba = std::array<uint8_t, 4>;
-std::string Show(const Rgba& c) {
-    return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + "," +
-           std::to_string(c[3]);
-}
 using Picture = std::vector<uint8_t>;
+
+std::string Show(const Rgba& c) {
+    return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
+}
 
 class NCubeGl : public zoz::test::GlTest {
   protected:
@@ -54,34 +56,6 @@ class NCubeGl : public zoz::test::GlTest {
         w->Buttons[std::size_t(button - 1)].Clicked = 1;
         Frame();
     }
-    // Where a point of the figure lands in the last frame's view (x, y from the top).
-    static std::array<int, 2> Project(const GlVokKoor& p) {
-        GLdouble mv[16], pr[16], x, y, z;
-        GLint vp[4];
-        glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-        glGetDoublev(GL_PROJECTION_MATRIX, pr);
-        glGetIntegerv(GL_VIEWPORT, vp);
-        gluProject(p.x, p.y, p.z, mv, pr, vp, &x, &y, &z);
-        return {int(x), ScreenHeight - 1 - int(y)};
-    }
-    // The brightest pixel within two pixels of where p lands.
-    static Rgba Around(const GlVokKoor& p) {
-        const auto [x, y] = Project(p);
-        Rgba best{0, 0, 0, 0};
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
-                const Rgba c = zoz::test::PixelAt(x + dx, y + dy);
-                if (c[0] + c[1] + c[2] > best[0] + best[1] + best[2]) best = c;
-            }
-        return best;
-    }
-    static Picture Read() {
-        Picture p(std::size_t(ScreenWidth * ScreenHeight * 4));
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, ScreenWidth, ScreenHeight, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
-        return p;
-    }
     GlVokKoor EdgeMiddle(std::size_t edge) const {
         const std::vector<uint32_t>& e = zoz::NCubeEdges(m->Ints1[0]);
         GlVokKoor mid;
@@ -105,10 +79,14 @@ bool MarkGreen(const Rgba& c) {
 TEST_F(NCubeGl, EdgesAndMarksAreDrawnWhereTheFigureIs) {
     Click(2);
     ASSERT_EQ(m->Ints1[0], 4);
-    for (std::size_t e : {0u, 5u, 17u, 31u})
-        EXPECT_TRUE(EdgeBlue(Around(EdgeMiddle(e)))) << "edge " << e << ": " << Show(Around(EdgeMiddle(e)));
-    for (std::size_t v : {0u, 7u, 12u})
-        EXPECT_TRUE(MarkGreen(Around(m->Points[v]))) << "vertex " << v << ": " << Show(Around(m->Points[v]));
+    for (std::size_t e : {0u, 5u, 17u, 31u}) {
+        const Rgba c = BrightestNear(EdgeMiddle(e));
+        EXPECT_TRUE(EdgeBlue(c)) << "edge " << e << ": " << Show(c);
+    }
+    for (std::size_t v : {0u, 7u, 12u}) {
+        const Rgba c = BrightestNear(m->Points[v]);
+        EXPECT_TRUE(MarkGreen(c)) << "vertex " << v << ": " << Show(c);
+    }
     const Rgba corner = zoz::test::PixelAt(3, 3);
     EXPECT_EQ(corner[0] + corner[1] + corner[2], 0) << "nothing in the corner";
 }
@@ -117,7 +95,7 @@ TEST_F(NCubeGl, WithoutMarksTheVerticesShowOnlyTheirEdges) {
     w->CheckBoxes[2].Checked = 0;
     Click(2);
     for (std::size_t v : {0u, 7u, 12u}) {
-        const Rgba c = Around(m->Points[v]);
+        const Rgba c = BrightestNear(m->Points[v]);
         EXPECT_FALSE(MarkGreen(c)) << "vertex " << v;
         EXPECT_TRUE(EdgeBlue(c)) << "vertex " << v << ": " << Show(c);
     }
@@ -126,8 +104,10 @@ TEST_F(NCubeGl, WithoutMarksTheVerticesShowOnlyTheirEdges) {
 TEST_F(NCubeGl, CubeMarksInsteadOfSpheres) {
     w->CheckBoxes[1].Checked = 0;
     Frame();
-    for (std::size_t v : {0u, 3u, 6u})
-        EXPECT_TRUE(MarkGreen(Around(m->Points[v]))) << "vertex " << v << ": " << Show(Around(m->Points[v]));
+    for (std::size_t v : {0u, 3u, 6u}) {
+        const Rgba c = BrightestNear(m->Points[v]);
+        EXPECT_TRUE(MarkGreen(c)) << "vertex " << v << ": " << Show(c);
+    }
 }
 
 TEST_F(NCubeGl, AxesAreRedThroughTheOrigin) {
@@ -135,7 +115,7 @@ TEST_F(NCubeGl, AxesAreRedThroughTheOrigin) {
     w->CheckBoxes[2].Checked = 0;
     m->Camera[1] = 30; // pitch: the z axis leaves the line of sight
     Frame();
-    const Rgba c = Around({0, 2.5, 0}); // on the y axis, outside the cube
+    const Rgba c = BrightestNear({0, 2.5, 0}); // on the y axis, outside the cube
     EXPECT_GT(c[0], 30) << Show(c);
     EXPECT_LT(c[1], c[0] / 2);
     EXPECT_LT(c[2], c[0] / 2);
@@ -147,14 +127,14 @@ TEST_F(NCubeGl, FigureTurnsBetweenTwoFrames) {
     Frame();
     m->Reals2 = {4, 7};
     Frame();
-    const Picture first = Read();
+    const Picture first = ReadPicture();
     const GlVokKoor corner = m->Points[0];
-    const auto before = Project(corner);
+    const auto before = ProjectToPixel(corner);
     Frame();
-    const auto after = Project(corner);
-    EXPECT_NE(Read(), first);
+    const auto after = ProjectToPixel(corner);
+    EXPECT_NE(ReadPicture(), first);
     EXPECT_NE(before, after);
-    EXPECT_TRUE(MarkGreen(Around(corner)));
+    EXPECT_TRUE(MarkGreen(BrightestNear(corner)));
 }
 
 // The edges drawn from the kept arrays are the picture of one immediate GL_LINES batch over the
@@ -165,7 +145,7 @@ TEST_F(NCubeGl, EdgesMatchImmediateLines) {
         Click(2);
     m->Camera = {25, 40, 0.3, -0.2, 1};
     Frame();
-    const Picture kept = Read();
+    const Picture kept = ReadPicture();
     GLdouble mv[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, mv);
     zoz::test::ClearGl();
@@ -177,7 +157,7 @@ TEST_F(NCubeGl, EdgesMatchImmediateLines) {
     for (uint32_t i : e)
         VertexKoorRef(m->Points[i]);
     glEnd();
-    EXPECT_EQ(Read(), kept);
+    EXPECT_EQ(ReadPicture(), kept);
 }
 
 } // namespace

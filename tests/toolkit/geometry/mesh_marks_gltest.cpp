@@ -15,6 +15,7 @@
 
 namespace {
 
+using zoz::test::ReadPicture;
 using Picture = std::vector<uint8_t>;
 
 bool AnyColour(const Picture& p) {
@@ -38,23 +39,16 @@ class MeshMarks : public zoz::test::GlTest {
         glRotatef(-20, 0, 1, 0);
         SetColor({0, 1, 0, 0.7});
     }
-    static Picture Read() {
-        Picture p(std::size_t(ScreenWidth * ScreenHeight * 4));
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, ScreenWidth, ScreenHeight, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
-        return p;
-    }
     // The picture of o marked at every point one by one, and from the kept list.
     static void ExpectSamePicture(const GlVokObj3& o, const std::vector<GlVokKoor>& at, double scale) {
         View();
         for (const GlVokKoor& p : at)
             DrawObj3TwoSided(o, p, scale);
-        const Picture oneByOne = Read();
+        const Picture oneByOne = ReadPicture();
         View();
         DrawObj3TwoSidedAt(o, at, scale);
         EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
-        const Picture kept = Read();
+        const Picture kept = ReadPicture();
         int differ = 0, worst = 0;
         for (std::size_t i = 0; i < kept.size(); ++i) {
             const int d = std::abs(int(kept[i]) - int(oneByOne[i]));
@@ -106,7 +100,7 @@ TEST_F(MeshMarks, NoPointsDrawNothing) {
     DrawObj3TwoSidedAt(PointSphereMesh, {}, 1);
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE)) << "nothing touched";
     glDisable(GL_CULL_FACE);
-    EXPECT_FALSE(AnyColour(Read()));
+    EXPECT_FALSE(AnyColour(ReadPicture()));
 }
 
 } // namespace
