@@ -7,6 +7,7 @@
 
 #include "platform/gl_window.h"
 #include "platform/input.h"
+#include "shell/registry/registry.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/primitives.h"
 #include "toolkit/widgets/button.h"
@@ -161,6 +162,7 @@ void Koh6UBuild(GlVokWnd* wnd, const KohHexagon& hexagon, int32_t depth) {
 }
 
 void ProgrammaKoh6UStart(GlVokWnd*) {
+    if (!CanLaunchProgram(zoz::ProgramKindViewer)) return;
     WndCreate(NewWnd, Caption, {130, 270});
     WndSetOwner(NewWnd, Owner);
     WndSetProc(NewWnd, Koh6UFrame);

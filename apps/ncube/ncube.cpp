@@ -9,6 +9,7 @@
 
 #include "platform/gl_window.h"
 #include "platform/input.h"
+#include "shell/registry/registry.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/mesh.h"
 #include "toolkit/geometry/primitives.h"
@@ -319,6 +320,7 @@ void zoz::ResetNCube(uint32_t seed) {
 }
 
 void NDProgramStart(GlVokWnd*) {
+    if (!CanLaunchProgram(zoz::ProgramKindViewer)) return;
     WndCreate(NewWnd, Caption, {200, 470});
     WndSetOwner(NewWnd, Owner);
     WndSetProc(NewWnd, NCubeFrame);

@@ -39,7 +39,8 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::string& display, co
     int nul = open("/dev/null", O_RDONLY);
     if (nul >= 0) dup2(nul, 0);
     std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     execvp(args[0], args.data());
     _exit(127);
@@ -53,7 +54,7 @@ void KillGroup(pid_t pid) {
 }
 
 bool Exists(const std::string& p) {
-    struct stat st{};
+    struct stat st {};
     return stat(p.c_str(), &st) == 0;
 }
 
@@ -82,7 +83,9 @@ void StopServer(pid_t pid) {
 
 } // namespace
 
-void SleepSeconds(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
+void SleepSeconds(double s) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(s));
+}
 
 Xvfb::Xvfb(int width, int height) {
     for (int n = 100 + (getpid() % 300); n < 1000; ++n) {
@@ -92,7 +95,8 @@ Xvfb::Xvfb(int width, int height) {
         display_ = ":" + std::to_string(n);
         std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
         pid_ = Spawn({"Xvfb", display_, "-screen", "0", screen, "-noreset", "-nolisten", "tcp"}, "", "", "");
-        for (int i = 0; i < 200 && !Exists(sock); ++i) SleepSeconds(0.025);
+        for (int i = 0; i < 200 && !Exists(sock); ++i)
+            SleepSeconds(0.025);
         if (Exists(sock)) return;
         KillGroup(pid_);
         pid_ = -1;
@@ -134,7 +138,8 @@ std::string Run(const std::string& display, const std::string& cmd, int* status)
     if (FILE* p = popen(full.c_str(), "r")) {
         char buf[4096];
         std::size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
         int st = pclose(p);
         if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     } else if (status) {
@@ -259,7 +264,8 @@ bool WindowIsBorderless(const std::string& display, const std::string& id) {
     std::string tok;
     long sum = 0;
     int n = 0;
-    while (std::getline(nums, tok, ',')) sum += std::strtol(tok.c_str(), nullptr, 0), ++n;
+    while (std::getline(nums, tok, ','))
+        sum += std::strtol(tok.c_str(), nullptr, 0), ++n;
     return n == 4 && sum == 0;
 }
 
@@ -361,9 +367,28 @@ bool DiffBox(const std::string& pngA, const std::string& pngB, const Geometry& a
     return CompareShots(pngA, pngB, area, tol, &box) > 0;
 }
 
-std::string ShellBinary() { return std::string(ZOZ_BINARY_DIR) + "/zozivu"; }
-std::string DemoBinary() { return std::string(ZOZ_BINARY_DIR) + "/zozivu-demo"; }
-std::string ResourceFolder() { return std::string(ZOZ_BINARY_DIR) + "/resources"; }
+int MatchingPixels(const std::string& png, const Geometry& area,
+                   const std::function<bool(int, int, int)>& match) {
+    zoz::Image shot;
+    if (!ReadShot(png, shot)) return -1;
+    int n = 0;
+    for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, shot.height); ++y)
+        for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, shot.width); ++x) {
+            const uint8_t* p = ShotPixel(shot, x, y);
+            n += match(p[0], p[1], p[2]);
+        }
+    return n;
+}
+
+std::string ShellBinary() {
+    return std::string(ZOZ_BINARY_DIR) + "/zozivu";
+}
+std::string DemoBinary() {
+    return std::string(ZOZ_BINARY_DIR) + "/zozivu-demo";
+}
+std::string ResourceFolder() {
+    return std::string(ZOZ_BINARY_DIR) + "/resources";
+}
 
 } // namespace zoz::e2e
 
@@ -389,8 +414,8 @@ bool WindowIcon(const std::string& display, const std::string& id, int& width, i
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    bool ok = XGetWindowProperty(d, static_cast<Window>(std::stoul(id, nullptr, 0)), icon, 0, 2, False, XA_CARDINAL,
-                                 &type, &format, &count, &after, &data) == 0 &&
+    bool ok = XGetWindowProperty(d, static_cast<Window>(std::stoul(id, nullptr, 0)), icon, 0, 2, False,
+                                 XA_CARDINAL, &type, &format, &count, &after, &data) == 0 &&
               type == XA_CARDINAL && format == 32 && count == 2;
     if (ok) {
         const auto* v = reinterpret_cast<const unsigned long*>(data);

@@ -5,6 +5,7 @@
 // is ended with SIGKILL.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -66,7 +67,8 @@ class Program {
     ExitStatus status_;
 };
 
-// Answers the box captioned `caption` (Return: its default Yes, Escape: No). False when no box showed in time.
+// Answers the box captioned `caption` (Return: its default Yes, Escape: No). False when no box showed in
+// time.
 bool AnswerBox(const std::string& display, const std::string& caption, bool yes, double seconds = 15);
 // The X window id of the top-level window named `name`, or "" when none shows in time.
 std::string FindWindow(const std::string& display, const std::string& name, double seconds = 15);
@@ -108,6 +110,11 @@ bool LitBox(const std::string& png, const Geometry& area, int level, Geometry& b
 int DifferentPixels(const std::string& pngA, const std::string& pngB, const Geometry& area, int tol);
 // The smallest box around those pixels; false when there is none or a screenshot cannot be read.
 bool DiffBox(const std::string& pngA, const std::string& pngB, const Geometry& area, int tol, Geometry& box);
+
+// How many pixels inside `area` of a screenshot have a colour that `match` takes (red, green,
+// blue); -1 when the screenshot cannot be read.
+int MatchingPixels(const std::string& png, const Geometry& area,
+                   const std::function<bool(int, int, int)>& match);
 
 void SleepSeconds(double s);
 
