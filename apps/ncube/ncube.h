@@ -18,7 +18,6 @@
 #include "platform/koor.h"
 
 struct GlVokWnd;
-struct GlVokWndUserMemory;
 
 // Opens the viewer's window unless a program of the same kind or the board is open. The owner
 // (the menu's window when started from a menu) is ignored.
