@@ -50,10 +50,11 @@ Geometry ShellTest::OpenPrograms() {
     Do("key ctrl+m");
     SleepSeconds(0.6);
     ClickAt(16, H - 15, 0.9);
-    const Geometry root = PanelRightOf(36); // right of the button: the panel's full height
-    Row = root.height / 2;                  // "Программы" and "Выход"
-    ClickAt(root.x + root.width / 2, root.y + Row / 2, 0.9);
-    return PanelRightOf(root.x + root.width + 2);
+    if (!KeepMenuPlace || Root.height == 0) Root = PanelRightOf(36); // right of the button: its full height
+    Row = Root.height / 2;                                           // "Программы" and "Выход"
+    ClickAt(Root.x + Root.width / 2, Root.y + Row / 2, 0.9);
+    if (!KeepMenuPlace || Programs.height == 0) Programs = PanelRightOf(Root.x + Root.width + 2);
+    return Programs;
 }
 
 void ShellTest::StartProgram(const std::string& id) {

@@ -28,7 +28,9 @@ class ShellTest : public ::testing::Test {
     // The lit box of a menu panel that opened right of screen x `left` (above the start button).
     Geometry PanelRightOf(int left);
     // Ctrl+M, the start button, "Программы"; returns that submenu's panel and sets Row to the row
-    // height every menu level shares.
+    // height every menu level shares. The panels are measured over black each time, or, with
+    // KeepMenuPlace set, only the first time: while the font stays, they open at the same place,
+    // and that measure finds them when windows or a program's figure lie behind them later.
     Geometry OpenPrograms();
     // Starts the registered program `id` from "Программы" (the registry's order).
     void StartProgram(const std::string& id);
@@ -39,6 +41,8 @@ class ShellTest : public ::testing::Test {
     TempDir dir;
     std::unique_ptr<Program> demo;
     int Row = 0;
+    bool KeepMenuPlace = false;
+    Geometry Root, Programs; // the menu's panels as last measured
 };
 
 } // namespace zoz::e2e
