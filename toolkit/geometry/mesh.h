@@ -29,9 +29,6 @@ void DrawPointSphere(const GlVokKoor& position, double size); // PointSphereMesh
 // DrawObj3TwoSided at each position in turn, the same picture from vertex arrays: the mesh's faces
 // as the triangles GL makes of its polygons, kept while the mesh stays the same, and two draws a mark.
 void DrawObj3TwoSidedAt(const GlVokObj3& o, const std::vector<GlVokKoor>& positions, double scale);
-// DrawObj3TwoSided at each position in turn, the same picture: the mesh goes to GL once as a
-// display list, kept while the mesh and scale stay the same, and each mark is a translation of it.
-void DrawObj3TwoSidedAt(const GlVokObj3& o, const std::vector<GlVokKoor>& positions, double scale);
 
 namespace zoz {
 void BuildSharedMeshes(); // MakePointSphere(PointSphereMesh), then MakeCube(CubeMesh)

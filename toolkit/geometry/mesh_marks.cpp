@@ -20,8 +20,9 @@ bool SameKoor(const GlVokKoor& a, const GlVokKoor& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
-// GL draws a polygon u0 .. um as the triangles (ui, ui+1, u0), i = 1 .. m - 1; indices past the
-// points are left out, as the one-at-a-time drawing leaves out their vertices.
+// Mesa draws a polygon u0 .. um as the triangles (ui, ui+1, u0), i = 1 .. m - 1, so these give its
+// pixels; indices past the points are left out, as the one-at-a-time drawing leaves out their
+// vertices.
 void Triangulate(const GlVokObj3& o) {
     const std::size_t n = o.points.size();
     Marks.triangles.clear();

@@ -30,7 +30,10 @@ class MeshMarks : public zoz::test::GlTest {
         GlTest::SetUpTestSuite();
         zoz::BuildSharedMeshes();
     }
-    static void TearDownTestSuite() { zoz::FreeSharedMeshes(); }
+    static void TearDownTestSuite() {
+        zoz::FreeSharedMeshes();
+        zoz::ResetMeshMarks();
+    }
     static void View() {
         zoz::test::ClearGl();
         glDisable(GL_TEXTURE_2D);
