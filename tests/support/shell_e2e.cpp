@@ -40,19 +40,33 @@ std::string ShellTest::Shot(const std::string& name) {
     return png;
 }
 
-Geometry ShellTest::PanelRightOf(int left) {
-    Geometry box;
-    EXPECT_TRUE(LitBox(Shot("menu"), {left, 350, 1100 - left, H - 350}, 40, box)) << demo->Log();
+Geometry ShellTest::SettledLitBox(const Geometry& area) {
+    // A menu unfolds over several frames, and a loaded machine draws few of them: wait until the
+    // box is the same in two screenshots in a row.
+    Geometry last{}, box{};
+    for (double t = 0; t < 8; t += 0.2) {
+        if (LitBox(Shot("settling"), area, 40, box) && box.x == last.x && box.y == last.y &&
+            box.width == last.width && box.height == last.height)
+            return box;
+        last = box;
+        SleepSeconds(0.2);
+    }
+    ADD_FAILURE() << "nothing settled in " << area.x << "," << area.y << " " << area.width << "x" << area.height
+                  << "\n" << demo->Log();
     return box;
+}
+
+Geometry ShellTest::PanelRightOf(int left) {
+    return SettledLitBox({left, 350, 1100 - left, H - 350});
 }
 
 Geometry ShellTest::OpenPrograms() {
     Do("key ctrl+m");
-    SleepSeconds(0.6);
-    ClickAt(16, H - 15, 0.9);
+    SettledLitBox({1, H - 30, 30, 30}); // the start button
+    ClickAt(16, H - 15, 0.3);
     if (!KeepMenuPlace || Root.height == 0) Root = PanelRightOf(36); // right of the button: its full height
     Row = Root.height / 2;                                           // "Программы" and "Выход"
-    ClickAt(Root.x + Root.width / 2, Root.y + Row / 2, 0.9);
+    ClickAt(Root.x + Root.width / 2, Root.y + Row / 2, 0.3);
     if (!KeepMenuPlace || Programs.height == 0) Programs = PanelRightOf(Root.x + Root.width + 2);
     return Programs;
 }
@@ -72,7 +86,7 @@ void ShellTest::StartProgram(const std::string& id) {
 
 void ShellTest::StartSystemProgram(int k) {
     const Geometry programs = OpenPrograms();
-    ClickAt(programs.x + programs.width / 2, programs.y + programs.height - Row / 2, 0.9); // "Cистемные", last
+    ClickAt(programs.x + programs.width / 2, programs.y + programs.height - Row / 2, 0.3); // "Cистемные", last
     const Geometry system = PanelRightOf(programs.x + programs.width + 2);
     ASSERT_NEAR(system.height, 4 * Row, 6) << "four system programs";
     ClickAt(system.x + system.width / 2, system.y + Row * k + Row / 2, 1.2);

@@ -25,6 +25,8 @@ class ShellTest : public ::testing::Test {
     void ClickAt(int px, int py, double settle = 0.5);
     // A screenshot of the whole screen into the folder; its path.
     std::string Shot(const std::string& name);
+    // The lit box inside `area` once it stays the same between two screenshots (fails after 8 s).
+    Geometry SettledLitBox(const Geometry& area);
     // The lit box of a menu panel that opened right of screen x `left` (above the start button).
     Geometry PanelRightOf(int left);
     // Ctrl+M, the start button, "Программы"; returns that submenu's panel and sets Row to the row
