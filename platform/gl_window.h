@@ -20,7 +20,7 @@ bool PlatformDesktopSize(int32_t& width, int32_t& height);
 // window takes its icon from zozivu.png in the current folder and shows the arrow cursor.
 bool PlatformCreateWindow(std::string_view caption, int32_t width, int32_t height, bool fullscreen,
                           bool hidden = false);
-// Creates the GL context (RGBA, 32 bits, double buffer, depth >= 16) and makes it current.
+// Creates the GL context (RGBA, 32 bits, double buffer, depth >= 24) and makes it current.
 bool PlatformCreateContext();
 void PlatformDestroyWindow(); // context and window
 bool PlatformHasWindow();

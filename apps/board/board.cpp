@@ -62,6 +62,22 @@ void DDPointClear(DDPoint& d) {
 
 namespace zoz {
 
+namespace {
+bool IsUserPoint(const DPoint& p, int32_t user) {
+    return p.Owner == OwnerUserPoint && p.Index == user;
+}
+} // namespace
+
+bool SegmentHangsOn(const std::array<DPoint, 2>& segment, int32_t user) {
+    return IsUserPoint(segment[0], user) || IsUserPoint(segment[1], user);
+}
+
+bool SurfaceHangsOn(const std::vector<DPoint>& surface, int32_t user) {
+    for (const DPoint& p : surface)
+        if (IsUserPoint(p, user)) return true;
+    return false;
+}
+
 DepKind DDPointKind(const DDPoint& d) {
     const std::size_t p = d.Params.size(), b = d.Base.size(), r = d.Refs.size();
     if (p == 1 && b == 3 && r == 3) return DepKind::Section;

@@ -3,6 +3,7 @@
 // board's other windows (tools, settings, dialogs) keep a pointer to that window and reach the
 // state through these accessors. An accessor taking a window needs an open board window; the
 // Doska... procedures do nothing for a window that is not open.
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <type_traits>
@@ -167,6 +168,10 @@ void ResolveDPoints(const GlVokWndUserMemory& m, const std::vector<DPoint>& refs
 void DDPointClear(DDPoint& d);
 
 namespace zoz {
+// Whether a segment / surface has user point `user` among its points.
+bool SegmentHangsOn(const std::array<DPoint, 2>& segment, int32_t user);
+bool SurfaceHangsOn(const std::vector<DPoint>& surface, int32_t user);
+
 // The dependency kinds, told by the lengths of Params, Base and Refs.
 enum class DepKind { Other, Section, OnSegment, OnSurface };
 DepKind DDPointKind(const DDPoint& d);

@@ -231,7 +231,8 @@ int32_t LineOf(const std::string& error) {
 // The scene and settings a load replaces, moved from `from`.
 void TakeBoard(GlVokWndUserMemory& into, GlVokWndUserMemory&& from) {
     BoardCamera(into) = BoardCamera(from);
-    BoardColor(into) = std::move(BoardColor(from));
+    // Copied into the board's own storage: a colour chooser may be editing one of its slots.
+    BoardColor(into).assign(BoardColor(from).begin(), BoardColor(from).end());
     BoardSize(into) = std::move(BoardSize(from));
     BoardPolyhedron(into) = std::move(BoardPolyhedron(from));
     BoardUserPoints(into) = std::move(BoardUserPoints(from));

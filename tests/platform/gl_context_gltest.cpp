@@ -12,7 +12,7 @@ class GlContext : public GlTest {};
 TEST_F(GlContext, CompatibilityContextWithDepth) {
     GLint depth = 0;
     glGetIntegerv(GL_DEPTH_BITS, &depth);
-    EXPECT_GE(depth, 16);
+    EXPECT_GE(depth, 24);
     GLint vp[4];
     glGetIntegerv(GL_VIEWPORT, vp);
     EXPECT_EQ(vp[2], ScreenWidth);

@@ -64,14 +64,18 @@ TEST(Startup, YesGivesBorderlessWindowAtOrigin) {
     EXPECT_TRUE(st.exited);
 }
 
-// In an empty folder the shell makes its resource folders; with no window open
-// afterwards the process ends with code 1.
+// In an empty folder the shell makes its resource folders and opens the board; once its "X"
+// closes it, no window is open and the process ends with code 1.
 TEST(Startup, EmptyFolderGetsResourceFoldersThenNoWindowEndsWithOne) {
     Xvfb x(640, 480);
     ASSERT_TRUE(x.ok());
     TempDir dir;
     Program shell(x.display(), ShellBinary(), dir.path());
     ASSERT_TRUE(AnswerBox(x.display(), "Question!", true));
+    ASSERT_FALSE(FindWindow(x.display(), "ZE Zozivu").empty()) << shell.Log();
+    SleepSeconds(2);
+    EXPECT_TRUE(shell.running()) << shell.Log();
+    zoz::e2e::Run(x.display(), "xdotool mousemove 623 17 click 1");
     ExitStatus st = shell.Wait(30);
     EXPECT_TRUE(st.exited) << shell.Log();
     EXPECT_EQ(st.code, 1) << shell.Log();

@@ -15,11 +15,15 @@ struct UnprojectCache {
     GLdouble projection[16] = {};
 };
 UnprojectCache Cache;
+long Reads = 0;
 } // namespace
 
 namespace zoz {
 void ResetUnprojectCache() {
     Cache = {};
+}
+long DepthReads() {
+    return Reads;
 }
 } // namespace zoz
 
@@ -36,6 +40,7 @@ void Unproject(int32_t mode, const GlVokKoor2f& screen, GlVokKoor& world) {
     // plane, which the GUI-plane calibration takes for "not covered".
     GLfloat depth = 0;
     zoz::BatchFlush(); // the depth read must see what was recorded
+    ++Reads;
     if (std::fabs(px) < 1e9 && std::fabs(py) < 1e9)
         glReadPixels(static_cast<GLint>(px), static_cast<GLint>(py), 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT,
                      &depth);

@@ -16,4 +16,5 @@ void UnprojectMouse(GlVokKoor& world);                           // the cursor, 
 
 namespace zoz {
 void ResetUnprojectCache(); // zero viewport and matrices (tests)
+long DepthReads();          // depth-buffer reads since the start (benchmarks)
 } // namespace zoz

@@ -1,0 +1,142 @@
+// The board's scene as its frame procedure draws it in the shell's GL state on a 640 x 480 view,
+// and the point read back under the pointer.
+#include "apps/board/frame.h"
+
+#include <GL/gl.h>
+
+#include <array>
+#include <string>
+
+#include "apps/board/board.h"
+#include "apps/board/geometry.h"
+#include "platform/input.h"
+#include "tests/support/gl_test.h"
+#include "toolkit/geometry/koor_ops.h"
+#include "toolkit/geometry/plane.h"
+#include "toolkit/geometry/mesh.h"
+#include "toolkit/geometry/unproject.h"
+#include "toolkit/window/window.h"
+
+namespace {
+
+using Rgba = std::array<uint8_t, 4>;
+std::string Show(const Rgba& c) {
+    return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
+}
+
+class BoardGl : public zoz::test::GlTest {
+  protected:
+    static void SetUpTestSuite() {
+        GlTest::SetUpTestSuite();
+        zoz::BuildSharedMeshes();
+    }
+    static void TearDownTestSuite() { zoz::FreeSharedMeshes(); }
+    void SetUp() override {
+        GlTest::SetUp();
+        zoz::ResetWindowList();
+        zoz::ResetBoard();
+        ResetInputState();
+        WndCreate(NewWnd, "board", {640, 40});
+        w = NewWnd;
+        WndDetach(NewWnd);
+        DoskaSetDefaults(w);
+        DoskaNewPolyhedron(w, MakeCube);
+        BoardFlag(w)[zoz::BoardFlagChanged] = 0; // no snapshot files from here
+        Point(320, 240);
+    }
+    void TearDown() override { zoz::ResetWindowList(); }
+    static void Point(double x, double y) { InputState.MouseSlots[1] = {x, y}; }
+    // A frame of the board alone on a cleared screen.
+    void Frame() {
+        zoz::test::ClearGl();
+        DoskaFrame(w);
+    }
+    DPoint Vertex(double x, double y, double z) const {
+        const auto& points = BoardPolyhedron(w).points;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (KoorDistance(points[i], {x, y, z}) < 1e-9) return {zoz::OwnerPolyhedron, int32_t(i)};
+        ADD_FAILURE() << "no vertex there";
+        return {};
+    }
+    GlVokWnd* w = nullptr;
+};
+
+// The front face of the cube lies at z = 1, five units from the eye: its square spans
+// 240 / tan(30 degrees) / 5 = 83 pixels either side of the centre.
+TEST_F(BoardGl, TheCubeShowsItsFacesEdgesAndVertices) {
+    Frame();
+    const Rgba face = zoz::test::PixelAt(320, 240);
+    // Both faces the view crosses, white at alpha 0.329, over black.
+    EXPECT_GT(face[0], 120) << Show(face);
+    EXPECT_LT(face[0], 170) << Show(face);
+    EXPECT_NEAR(face[0], face[2], 3) << Show(face);
+    const Rgba edge = zoz::test::PixelAt(320 + 83, 240);
+    EXPECT_GT(edge[0], edge[1] + 60) << Show(edge);
+    const Rgba vertex = zoz::test::PixelAt(320 + 83, 240 - 83);
+    EXPECT_GT(vertex[1], vertex[0] + 40) << Show(vertex);
+    EXPECT_TRUE(zoz::test::Near(zoz::test::PixelAt(20, 460), {0, 0, 0, 255}, 2) ||
+                zoz::test::Near(zoz::test::PixelAt(20, 460), {0, 0, 0, 0}, 2));
+    // Tab's flag off: the faces go, the edges stay.
+    BoardFlag(w)[zoz::BoardFlagFaces] = 0;
+    Frame();
+    EXPECT_LT(zoz::test::PixelAt(320, 240)[0], 20);
+    EXPECT_GT(zoz::test::PixelAt(320 + 83, 240)[0], 150);
+}
+
+// The board's tolerance is 0.003: the point read back under the pointer must be that close to
+// the surface drawn there, anywhere on the face and from afar.
+TEST_F(BoardGl, ThePointUnderThePointerLiesOnTheFaceWithinTheTolerance) {
+    GLint bits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &bits);
+    EXPECT_GE(bits, 24);
+    for (const auto& at :
+         std::array<std::array<int, 2>, 4>{{{320, 240}, {250, 300}, {390, 180}, {300, 170}}}) {
+        Point(at[0], at[1]);
+        Frame();
+        GlVokKoor p;
+        ASSERT_TRUE(zoz::BoardPointerPoint(w, p));
+        EXPECT_NEAR(p.z, 1, GeomEps) << at[0] << "," << at[1];
+        EXPECT_TRUE(DoskaPointOnPolyhedron(w, p)) << at[0] << "," << at[1];
+    }
+    // Zoomed out to 20 units: a 16-bit depth buffer would miss by some 0.05 there.
+    BoardCamera(w)[zoz::CameraZoom] = -14;
+    Point(321, 239);
+    Frame();
+    GlVokKoor far;
+    ASSERT_TRUE(zoz::BoardPointerPoint(w, far));
+    EXPECT_NEAR(far.z, 1, GeomEps);
+    BoardCamera(w)[zoz::CameraZoom] = 0;
+    // Beside the cube nothing was drawn: the far plane, outside the world.
+    Point(30, 30);
+    Frame();
+    GlVokKoor p;
+    ASSERT_TRUE(zoz::BoardPointerPoint(w, p));
+    EXPECT_FALSE(KoorInWorld(p));
+}
+
+TEST_F(BoardGl, OneDepthReadAFrameServesTheBoardAndItsTools) {
+    Frame();
+    const long before = zoz::DepthReads();
+    Frame();
+    EXPECT_EQ(zoz::DepthReads() - before, 1);
+    GlVokKoor p;
+    ASSERT_TRUE(zoz::BoardPointerPoint(w, p)); // a tool asking in the same frame
+    EXPECT_EQ(zoz::DepthReads() - before, 1);
+}
+
+TEST_F(BoardGl, ASectionPolygonAndAUserPointShow) {
+    BoardUserPoints(w) = {{0, 0, 1}};
+    // The plane x = z, slanting away from the view through the cube's centre.
+    const DPoint chosen[3] = {Vertex(1, 1, 1), Vertex(1, -1, 1), Vertex(-1, 1, -1)};
+    BoardFlag(w)[zoz::BoardFlagFaces] = 0;
+    Frame();
+    const Rgba before = zoz::test::PixelAt(320 + 40, 240 + 20);
+    ASSERT_TRUE(SectionFromChosen(w, chosen));
+    Frame();
+    const Rgba after = zoz::test::PixelAt(320 + 40, 240 + 20);
+    EXPECT_GT(after[1], before[1] + 60) << Show(before) << " " << Show(after);
+    const Rgba point = zoz::test::PixelAt(320, 240);
+    EXPECT_GT(point[0], 100) << Show(point); // the white ball at the centre of the front face
+}
+
+} // namespace
