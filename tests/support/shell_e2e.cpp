@@ -13,7 +13,9 @@ void ShellTest::SetUp() {
 }
 
 void ShellTest::Start() {
-    demo = std::make_unique<Program>(x.display(), DemoBinary(), dir.path(), std::vector<std::string>{"1"});
+    const std::vector<std::string> args =
+        Binary == DemoBinary() ? std::vector<std::string>{"1"} : std::vector<std::string>{};
+    demo = std::make_unique<Program>(x.display(), Binary, dir.path(), args);
     ASSERT_TRUE(AnswerBox(x.display(), "Question!", true)) << demo->Log();
     ASSERT_FALSE(FindWindow(x.display(), "ZE Zozivu").empty()) << demo->Log();
     SleepSeconds(2); // the windows glide into place
@@ -51,8 +53,9 @@ Geometry ShellTest::SettledLitBox(const Geometry& area) {
         last = box;
         SleepSeconds(0.2);
     }
-    ADD_FAILURE() << "nothing settled in " << area.x << "," << area.y << " " << area.width << "x" << area.height
-                  << "\n" << demo->Log();
+    ADD_FAILURE() << "nothing settled in " << area.x << "," << area.y << " " << area.width << "x"
+                  << area.height << "\n"
+                  << demo->Log();
     return box;
 }
 
@@ -86,7 +89,8 @@ void ShellTest::StartProgram(const std::string& id) {
 
 void ShellTest::StartSystemProgram(int k) {
     const Geometry programs = OpenPrograms();
-    ClickAt(programs.x + programs.width / 2, programs.y + programs.height - Row / 2, 0.3); // "Cистемные", last
+    ClickAt(programs.x + programs.width / 2, programs.y + programs.height - Row / 2,
+            0.3); // "Cистемные", last
     const Geometry system = PanelRightOf(programs.x + programs.width + 2);
     ASSERT_NEAR(system.height, 4 * Row, 6) << "four system programs";
     ClickAt(system.x + system.width / 2, system.y + Row * k + Row / 2, 1.2);

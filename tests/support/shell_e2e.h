@@ -39,6 +39,8 @@ class ShellTest : public ::testing::Test {
     // Starts system program k (0-based, the "Cистемные" submenu's order).
     void StartSystemProgram(int k);
 
+    // The program under test: the demo by default; a test may name the shell before SetUp.
+    std::string Binary = DemoBinary();
     Xvfb x{W, H};
     TempDir dir;
     std::unique_ptr<Program> demo;
