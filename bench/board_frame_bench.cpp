@@ -1,13 +1,14 @@
 // The board's frame on a 1920 x 1080 view, one window-manager frame each (the board's procedure
 // drawing the scene and reading the point under the pointer, then its strip), glFinish included:
-//   BM_BoardFrame/N   a dodecahedron with N user points on its faces, N segments joining them in
-//                     turn and two sections, the pointer over the solid, nothing changing
+//   BM_BoardFrame/N          a dodecahedron with N user points on its faces, N segments joining
+//                            them in turn and two sections, the pointer over the solid, nothing
+//                            changing
+//   BM_BoardFrameTool/N/T    the same with a construction tool on top, picking every frame:
+//                            T = 1 the point tool (the marker at the pointer), 2 the section tool
 // Each reports wall and CPU time per frame, the depth-buffer reads per frame (depth_reads: the
 // window manager's read of the pointer on the GUI plane and the board's), and the C++ heap
 // allocations of its steady frames (allocs_per_frame); the _BigO and _RMS lines fit the time to N.
 #include <benchmark/benchmark.h>
-
-#include <GL/gl.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,12 +19,10 @@
 #include "apps/board/frame.h"
 #include "apps/board/geometry.h"
 #include "apps/board/panel.h"
+#include "apps/board/tools.h"
 #include "bench/support/heap_count.h"
+#include "bench/support/scene_frame.h"
 #include "platform/input.h"
-#include "platform/shell.h"
-#include "shell/loaders/init_window_system.h"
-#include "shell/wm/wm.h"
-#include "tests/support/gl_test.h"
 #include "toolkit/geometry/mesh.h"
 #include "toolkit/geometry/unproject.h"
 #include "toolkit/window/window.h"
@@ -34,22 +33,14 @@ constexpr int Width = 1920, Height = 1080;
 
 // Everything the board writes (its snapshot folder) goes to a folder of its own.
 bool OpenGl() {
-    static bool ready = false;
-    if (!ready && zoz::test::OpenGlWindow(Width, Height)) {
+    static bool moved = false;
+    if (!zoz::bench::OpenSceneView(Width, Height)) return false;
+    if (!moved) {
         std::string pattern = std::filesystem::temp_directory_path().string() + "/zoz_board_frame_XXXXXX";
         if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) return false;
-        zoz::CalibrateGuiPlane();
-        zoz::ApplyShellFog();
-        zoz::BuildSharedMeshes();
-        ready = true;
+        moved = true;
     }
-    return ready;
-}
-
-void Frame() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    WndManagerFrame();
-    glFinish();
+    return true;
 }
 
 // N points spread over the faces, each between its face's centre and one of the face's corners.
@@ -79,7 +70,7 @@ void Fill(GlVokWnd* board, int n) {
     BoardFlag(board)[zoz::BoardFlagChanged] = 0; // no snapshot: nothing changes from here
 }
 
-void BM_BoardFrame(benchmark::State& state) {
+void Measure(benchmark::State& state, int tool) {
     if (!OpenGl()) {
         state.SkipWithError("no GL context (is DISPLAY set?)");
         return;
@@ -90,19 +81,25 @@ void BM_BoardFrame(benchmark::State& state) {
     DoskaProgramStart(nullptr);
     GlVokWnd* board = WndList.back();
     Fill(board, n);
+    if (tool == 1) PointToolWindow(board);
+    if (tool == 2) SectionToolWindow(board);
     InputState.MouseSlots[1] = InputState.MouseSlots[2] = {Width / 2.0 + 40, Height / 2.0 + 30};
     for (int i = 0; i < 30; ++i)
-        Frame(); // settle: the strip has glided into place
+        zoz::bench::SceneFrame(); // settle: the windows have glided into place
     const long allocs = zoz::bench::HeapAllocations();
     const long reads = zoz::DepthReads();
     for (auto _ : state)
-        Frame();
+        zoz::bench::SceneFrame();
     const double frames = double(state.iterations());
     state.counters["allocs_per_frame"] =
         benchmark::Counter(double(zoz::bench::HeapAllocations() - allocs) / frames);
     state.counters["depth_reads"] = benchmark::Counter(double(zoz::DepthReads() - reads) / frames);
     state.SetComplexityN(n);
     zoz::ResetWindowList();
+}
+
+void BM_BoardFrame(benchmark::State& state) {
+    Measure(state, 0);
 }
 BENCHMARK(BM_BoardFrame)
     ->Arg(10)
@@ -111,6 +108,14 @@ BENCHMARK(BM_BoardFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Complexity();
+
+void BM_BoardFrameTool(benchmark::State& state) {
+    Measure(state, int(state.range(1)));
+}
+BENCHMARK(BM_BoardFrameTool)
+    ->ArgsProduct({{10, 100, 1000}, {1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -14,10 +14,9 @@
 #include "apps/koch/koch.h"
 #include "apps/ncube/ncube.h"
 #include "bench/support/heap_count.h"
+#include "bench/support/scene_frame.h"
 #include "platform/shell.h"
-#include "shell/loaders/init_window_system.h"
 #include "shell/wm/wm.h"
-#include "tests/support/gl_test.h"
 #include "toolkit/geometry/mesh.h"
 #include "toolkit/window/window.h"
 
@@ -26,20 +25,11 @@ namespace {
 constexpr int Width = 1920, Height = 1080;
 
 bool OpenGl() {
-    static bool ready = false;
-    if (!ready && zoz::test::OpenGlWindow(Width, Height)) {
-        zoz::CalibrateGuiPlane();
-        zoz::ApplyShellFog();
-        zoz::BuildSharedMeshes();
-        ready = true;
-    }
-    return ready;
+    return zoz::bench::OpenSceneView(Width, Height);
 }
 
 void Frame() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    WndManagerFrame();
-    glFinish();
+    zoz::bench::SceneFrame();
 }
 
 void Press(GlVokWnd* w, int button) {

@@ -68,6 +68,22 @@ bool IsUserPoint(const DPoint& p, int32_t user) {
 }
 } // namespace
 
+bool BoardReady(const GlVokWndUserMemory& m) {
+    return BoardInt(m).size() >= std::size_t(BoardIntCount) &&
+           BoardFlag(m).size() >= std::size_t(BoardFlagCount) &&
+           BoardColor(m).size() >= std::size_t(BoardColorCount) &&
+           BoardSize(m).size() >= std::size_t(BoardSizeCount);
+}
+
+GlVokWnd* BoardOf(GlVokWnd* w) {
+    GlVokWndUserMemory* m = WndUserMemory(w);
+    if (!m || m->Pointers.empty()) return nullptr;
+    auto* board = static_cast<GlVokWnd*>(m->Pointers[0]);
+    // Compared against the open windows before it is followed.
+    if (!WndAlive(board) || board->Closing || !BoardReady(board->UserMemory)) return nullptr;
+    return board;
+}
+
 bool SegmentHangsOn(const std::array<DPoint, 2>& segment, int32_t user) {
     return IsUserPoint(segment[0], user) || IsUserPoint(segment[1], user);
 }

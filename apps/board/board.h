@@ -168,6 +168,13 @@ void ResolveDPoints(const GlVokWndUserMemory& m, const std::vector<DPoint>& refs
 void DDPointClear(DDPoint& d);
 
 namespace zoz {
+// Every slot of BoardInt, BoardFlag, BoardColor and BoardSize exists (a board opened by
+// DoskaProgramStart has them all).
+bool BoardReady(const GlVokWndUserMemory& m);
+// The board window of one of the board's other windows (the first entry of its pointer list)
+// while that board is open; nil once it closes.
+GlVokWnd* BoardOf(GlVokWnd* w);
+
 // Whether a segment / surface has user point `user` among its points.
 bool SegmentHangsOn(const std::array<DPoint, 2>& segment, int32_t user);
 bool SurfaceHangsOn(const std::vector<DPoint>& surface, int32_t user);

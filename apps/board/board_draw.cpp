@@ -114,6 +114,14 @@ bool Shown(const GlVokWndUserMemory& m, int32_t flag) {
 
 namespace zoz {
 
+void BoardApplyCamera(const GlVokWndUserMemory& m) {
+    const auto& c = BoardCamera(m);
+    glLoadIdentity();
+    glTranslatef(float(c[CameraPanX]), float(c[CameraPanY]), float(-6.0 + c[CameraZoom]));
+    glRotatef(float(c[CameraPitch]), 1, 0, 0);
+    glRotatef(float(c[CameraYaw]), 0, 1, 0);
+}
+
 void DrawBoardScene(GlVokWnd* w) {
     const GlVokWndUserMemory& m = w->UserMemory;
     const auto& color = BoardColor(m);

@@ -3,8 +3,12 @@
 #include <cstdint>
 
 struct GlVokWnd;
+struct GlVokWndUserMemory;
 
 namespace zoz {
+
+// The board's view: the camera's pan and zoom, then its pitch and yaw.
+void BoardApplyCamera(const GlVokWndUserMemory& m);
 
 // Every class of element whose flag is set: points by their styles, surface outlines, section
 // lines, polyhedron edges, segments, section polygons, surfaces, and the polyhedron's faces last,

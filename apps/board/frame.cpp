@@ -41,14 +41,6 @@ bool Drawing() {
     return zoz::PlatformHasWindow();
 }
 
-// Every slot the frame reads exists (a board made by DoskaProgramStart has them all).
-bool BoardReady(const GlVokWndUserMemory& m) {
-    return BoardInt(m).size() >= std::size_t(zoz::BoardIntCount) &&
-           BoardFlag(m).size() >= std::size_t(zoz::BoardFlagCount) &&
-           BoardColor(m).size() >= std::size_t(zoz::BoardColorCount) &&
-           BoardSize(m).size() >= std::size_t(zoz::BoardSizeCount);
-}
-
 bool Moved(const GlVokKoor& now, const GlVokKoor& before) {
     return KoorDistance(now, before) > GeomEps;
 }
@@ -192,14 +184,6 @@ void ViewStep(GlVokWndUserMemory& m) {
     GetMouseSlot(1, delta);
     if (middle) zoz::BoardTurn(BoardCamera(m), delta);
     if (left) zoz::BoardPan(BoardCamera(m), delta);
-}
-
-void SetCamera(const GlVokWndUserMemory& m) {
-    const auto& c = BoardCamera(m);
-    glLoadIdentity();
-    glTranslatef(float(c[zoz::CameraPanX]), float(c[zoz::CameraPanY]), float(-6.0 + c[zoz::CameraZoom]));
-    glRotatef(float(c[zoz::CameraPitch]), 1, 0, 0);
-    glRotatef(float(c[zoz::CameraYaw]), 0, 1, 0);
 }
 
 // The grabbed point follows the pointer while the left button is held and drops once it is not.
@@ -410,7 +394,7 @@ bool BoardMouseFree() {
 } // namespace zoz
 
 void DoskaFrame(GlVokWnd* w) {
-    if (!zoz::WndAlive(w) || !BoardReady(w->UserMemory)) return;
+    if (!zoz::WndAlive(w) || !zoz::BoardReady(w->UserMemory)) return;
     GlVokWndUserMemory& m = w->UserMemory;
     if (Drawing()) {
         glDisable(GL_LIGHTING);
@@ -425,20 +409,29 @@ void DoskaFrame(GlVokWnd* w) {
         ViewStep(m);
         zoz::BoardUpdateDependencies(w);
     }
-    if (Drawing()) SetCamera(m);
+    if (Drawing()) zoz::BoardApplyCamera(m);
     if (ordinary) MoveStep(w);
     if (Drawing()) zoz::DrawBoardScene(w);
     if (ordinary) PointerStep(w);
 }
 
-void DoskaDropSegment(GlVokWnd* w) {
-    if (!zoz::WndAlive(w) || !BoardReady(w->UserMemory)) return;
-    GlVokWndUserMemory& m = w->UserMemory;
-    int32_t& chosen = BoardInt(m)[zoz::BoardIntChosen];
+namespace {
+// The segment or surface the delete menu was opened on, of `count`; -1 when none or stale. The
+// choice is used up.
+int32_t TakeChosen(GlVokWnd* w, std::size_t count) {
+    if (!zoz::WndAlive(w) || !zoz::BoardReady(w->UserMemory)) return -1;
+    int32_t& chosen = BoardInt(w)[zoz::BoardIntChosen];
     const int32_t s = chosen;
     chosen = -1;
+    return s >= 0 && std::size_t(s) < count ? s : -1;
+}
+} // namespace
+
+void DoskaDropSegment(GlVokWnd* w) {
+    const int32_t s = TakeChosen(w, zoz::WndAlive(w) ? BoardSegments(w).size() : 0);
+    if (s < 0) return;
+    GlVokWndUserMemory& m = w->UserMemory;
     auto& segments = BoardSegments(m);
-    if (s < 0 || std::size_t(s) >= segments.size()) return;
     segments.erase(segments.begin() + s);
     // The points it held stay where they are, free; those on later segments follow the renumbering.
     auto& deps = BoardDeps(m);
@@ -453,13 +446,10 @@ void DoskaDropSegment(GlVokWnd* w) {
 }
 
 void DoskaDropSurface(GlVokWnd* w) {
-    if (!zoz::WndAlive(w) || !BoardReady(w->UserMemory)) return;
+    const int32_t s = TakeChosen(w, zoz::WndAlive(w) ? BoardSurfaces(w).size() : 0);
+    if (s < 0) return;
     GlVokWndUserMemory& m = w->UserMemory;
-    int32_t& chosen = BoardInt(m)[zoz::BoardIntChosen];
-    const int32_t s = chosen;
-    chosen = -1;
     auto& surfaces = BoardSurfaces(m);
-    if (s < 0 || std::size_t(s) >= surfaces.size()) return;
     const std::vector<DPoint>& surface = surfaces[std::size_t(s)];
     auto isVertex = [&](const DPoint& r) {
         return std::any_of(surface.begin(), surface.end(),

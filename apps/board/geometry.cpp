@@ -271,7 +271,7 @@ bool DoskaPointOnObject(GlVokWnd* w, const GlVokKoor& p) {
     for (const GlVokObj3& s : BoardSections(m))
         for (const GlVokKoor& v : s.points)
             if (PointNearPoint(v, p, sectionSize)) return true;
-    std::vector<GlVokKoor> corners;
+    static std::vector<GlVokKoor> corners; // kept: tools ask every frame
     for (const auto& surface : BoardSurfaces(m)) {
         ResolveDPoints(m, surface, corners);
         if (FanHolds(corners, p)) return true;

@@ -7,7 +7,9 @@
 #include "apps/board/board.h"
 #include "apps/board/frame.h"
 #include "apps/board/geometry.h"
+#include "apps/board/settings.h"
 #include "apps/board/snapshots.h"
+#include "apps/board/tools.h"
 #include "platform/input.h"
 #include "shell/registry/registry.h"
 #include "toolkit/dialogs/color_dialog.h"
@@ -179,19 +181,19 @@ void DoskaProgramStart(GlVokWnd*) {
     WndSetProc(NewWnd, DoskaFrame);
 
     WndAddButton(NewWnd, {5, 5}, {105, 30}, CaptionFile, DoskaFileMenu);
-    WndAddButtonNoProc(NewWnd, {215, 5}, {395, 30}, CaptionNavigation);
-    WndAddButtonNoProc(NewWnd, {w - 290, 5}, {w - 265, 30}, "");
+    WndAddButton(NewWnd, {215, 5}, {395, 30}, CaptionNavigation, NavigationWindow);
+    WndAddButton(NewWnd, {w - 290, 5}, {w - 265, 30}, "", PointToolWindow);
     AddHint(NewWnd, 3, {HintPoint[0], HintPoint[1], HintPoint[2]});
     WndSetLastButtonTex1(NewWnd, "point");
     WndSetLastButtonTex2(NewWnd, "point_pressed");
     WndSetLastButtonTex3(NewWnd, "point_over");
-    WndAddButtonNoProc(NewWnd, {w - 260, 5}, {w - 210, 30}, "");
+    WndAddButton(NewWnd, {w - 260, 5}, {w - 210, 30}, "", SegmentToolWindow);
     AddHint(NewWnd, 4, {HintSegment[0], HintSegment[1]});
     WndSetLastButtonTex1(NewWnd, "Line");
-    WndAddButtonNoProc(NewWnd, {w - 205, 5}, {w - 180, 30}, "");
+    WndAddButton(NewWnd, {w - 205, 5}, {w - 180, 30}, "", SurfaceToolWindow);
     AddHint(NewWnd, 5, {HintSurface[0], HintSurface[1]});
     WndSetLastButtonTex1(NewWnd, "Plosk");
-    WndAddButtonNoProc(NewWnd, {w - 175, 5}, {w - 35, 30}, CaptionSection);
+    WndAddButton(NewWnd, {w - 175, 5}, {w - 35, 30}, CaptionSection, SectionToolWindow);
     AddHint(NewWnd, 6, {HintSection[0], HintSection[1]});
     WndAddButton(NewWnd, {w - 30, 5}, {w - 5, 30}, "X", CloseWndCallback);
     WndSetLastButtonColor(NewWnd, 7, CloseHover);
@@ -208,8 +210,8 @@ void DoskaProgramStart(GlVokWnd*) {
 void DoskaFileMenu(GlVokWnd* board) {
     MenuCreate(NewMenu);
     MenuAddItem(NewMenu, ItemNew, zoz::MenuItemBuilder, PolyhedraMenu);
-    MenuAddItem(NewMenu, ItemSave, zoz::MenuItemAction, NoAction);
-    MenuAddItem(NewMenu, ItemLoad, zoz::MenuItemAction, NoAction);
+    MenuAddItem(NewMenu, ItemSave, zoz::MenuItemAction, DoskaSaveDialog);
+    MenuAddItem(NewMenu, ItemLoad, zoz::MenuItemAction, DoskaLoadDialog);
     MenuAddItem(NewMenu, ItemUndo, zoz::MenuItemAction, DoskaUndo);
     MenuAddItem(NewMenu, ItemRedo, zoz::MenuItemAction, DoskaRedo);
     MenuAddItem(NewMenu, ItemExit, zoz::MenuItemAction, CloseWndCallback);
@@ -226,7 +228,7 @@ GlVokContextMenu* PolyhedraMenu(GlVokWnd* board) {
 void SettingsMenu(GlVokWnd* board) {
     MenuCreate(NewMenu);
     MenuAddItem(NewMenu, ItemColours, zoz::MenuItemBuilder, ColoursMenu);
-    MenuAddItem(NewMenu, ItemLook, zoz::MenuItemAction, NoAction);
+    MenuAddItem(NewMenu, ItemLook, zoz::MenuItemAction, DisplaySettingsWindow);
     MenuAddItem(NewMenu, ItemBuffer, zoz::MenuItemAction, SaveBufferWindow);
     MenuPopup(NewMenu, &board, nullptr);
 }

@@ -242,6 +242,12 @@ void TakeBoard(GlVokWndUserMemory& into, GlVokWndUserMemory&& from) {
     BoardDeps(into) = std::move(BoardDeps(from));
 }
 
+bool HasControlCharacter(std::string_view s) {
+    for (unsigned char c : s)
+        if (c < 0x20 || c == 0x7F) return true;
+    return false;
+}
+
 bool HasRussianLetter(std::string_view s) {
     for (unsigned char c : s)
         if (c >= 0xC0 || c == 0xA8 || c == 0xB8) return true;
@@ -407,7 +413,7 @@ bool DoskaSaveAs(GlVokWnd* w, std::string_view typedName) {
         return false;
     }
     const std::string file = name + ".zsd";
-    if (!zoz::IsPlainFileName(file)) {
+    if (!zoz::IsPlainFileName(file) || HasControlCharacter(name)) {
         WndMessageBox(w, TitleImpossible, TextBadName);
         return false;
     }

@@ -322,25 +322,47 @@ const uint8_t* ShotPixel(const zoz::Image& shot, int x, int y) {
 
 } // namespace
 
-bool LitBox(const std::string& png, const Geometry& area, int level, Geometry& box) {
+namespace {
+// The smallest box around the pixels of the screenshot inside `area` that pass `keep`.
+template <class Keep> bool BoxOf(const std::string& png, const Geometry& area, Keep keep, Geometry& box) {
     zoz::Image shot;
     if (!ReadShot(png, shot)) return false;
     int x0 = area.x + area.width, y0 = area.y + area.height, x1 = -1, y1 = -1;
     for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, shot.height); ++y)
         for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, shot.width); ++x) {
-            const uint8_t* p = ShotPixel(shot, x, y);
-            if (std::max({p[0], p[1], p[2]}) <= level) continue;
+            if (!keep(ShotPixel(shot, x, y))) continue;
             x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
     if (x1 < 0) return false;
     box = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     return true;
 }
+} // namespace
+
+bool LitBox(const std::string& png, const Geometry& area, int level, Geometry& box) {
+    return BoxOf(
+        png, area,
+        [level](const uint8_t* p) {
+            return std::max({p[0], p[1], p[2]}) > level;
+        },
+        box);
+}
+
+bool ColourBox(const std::string& png, const Geometry& area, const std::array<int, 3>& colour, int tol,
+               Geometry& box) {
+    auto near = [&](const uint8_t* p) {
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(int(p[c]) - colour[std::size_t(c)]) > tol) return false;
+        return true;
+    };
+    return BoxOf(png, area, near, box);
+}
 
 namespace {
 // Counts the pixels inside `area` that differ by more than `tol` in some channel and bounds them;
 // -1 when either screenshot cannot be read or their sizes differ.
-int CompareShots(const std::string& pngA, const std::string& pngB, const Geometry& area, int tol, Geometry* box) {
+int CompareShots(const std::string& pngA, const std::string& pngB, const Geometry& area, int tol,
+                 Geometry* box) {
     zoz::Image a, b;
     if (!ReadShot(pngA, a) || !ReadShot(pngB, b) || a.width != b.width || a.height != b.height) return -1;
     int n = 0, x0 = a.width, y0 = a.height, x1 = -1, y1 = -1;

@@ -104,6 +104,9 @@ std::array<int, 3> ScreenshotPixel(const std::string& png, int x, int y);
 // The smallest box around the pixels of the screenshot inside `area` whose brightest channel
 // exceeds `level`; false when there is none.
 bool LitBox(const std::string& png, const Geometry& area, int level, Geometry& box);
+// The same for the pixels within `tol` of `colour` in every channel.
+bool ColourBox(const std::string& png, const Geometry& area, const std::array<int, 3>& colour, int tol,
+               Geometry& box);
 
 // How many pixels inside `area` differ by more than `tol` in some channel between two screenshots
 // of one size; -1 when either cannot be read or their sizes differ.

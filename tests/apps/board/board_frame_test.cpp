@@ -12,7 +12,7 @@
 #include "apps/board/snapshots.h"
 #include "platform/files.h"
 #include "tests/apps/board/board_fixture.h"
-#include "tests/shell/wm/frame_fixture.h"
+#include "tests/apps/board/board_frames.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/mesh.h"
 #include "toolkit/widgets/context_menu.h"
@@ -237,34 +237,7 @@ TEST_F(Hanging, TheFirstSegmentOrSurfaceUnderThePointer) {
     EXPECT_EQ(zoz::BoardSurfaceAt(m, {0.8, 0.8, 0}), -1);
 }
 
-// Whole frames of the shell with the board open: the point under the pointer is scripted.
-class BoardFrames : public zoz::test::HeadlessFrame {
-  protected:
-    void SetUp() override {
-        HeadlessFrame::SetUp();
-        zoz::ResetBoard();
-        zoz::ResetSnapshots();
-        Pointer = {};
-        PointerOn = true;
-        zoz::Board.pickSource = [](GlVokKoor& p) {
-            p = Pointer;
-            return PointerOn;
-        };
-        DoskaProgramStart(nullptr);
-        ASSERT_FALSE(WndList.empty());
-        board = WndList.back();
-        Move(800, 700); // over the scene, clear of the strip
-        Settle();
-    }
-    void TearDown() override {
-        HeadlessFrame::TearDown();
-        zoz::ResetBoard();
-    }
-    static inline GlVokKoor Pointer;
-    static inline bool PointerOn = true;
-    GlVokWnd* board = nullptr;
-    zoz::test::ScopedTempDir dir;
-};
+using zoz::test::BoardFrames;
 
 TEST_F(BoardFrames, APointIsDraggedOntoASegmentAndTheChangeBecomesASnapshot) {
     DoskaNewPolyhedron(board, MakeCube);

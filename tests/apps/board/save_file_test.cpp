@@ -336,6 +336,7 @@ TEST_F(BoardTest, ASaveThatFailsLeavesTheOldFileAndSaysSo) {
 
 TEST_F(BoardTest, SaveAsChecksTheTypedName) {
     ScopedTempDir dir;
+    const std::string Long255(255, 'n');
     struct Case {
         const char* typed;
         bool saves;
@@ -351,6 +352,15 @@ TEST_F(BoardTest, SaveAsChecksTheTypedName) {
         {"..\\up", false, nullptr, TitleImpossible},
         {"a/b", false, nullptr, TitleImpossible},
         {"c:x", false, nullptr, TitleImpossible},
+        {"../x", false, nullptr, TitleImpossible},
+        {"a\\b", false, nullptr, TitleImpossible},
+        {"tab\tname", false, nullptr, TitleImpossible},
+        {"bell\x07", false, nullptr, TitleImpossible},
+        {"del\x7F", false, nullptr, TitleImpossible},
+        {"2024", true, "2024.zsd", "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xEE"},
+        // 255 characters and the extension make a name longer than a folder entry can hold:
+        // the save fails and says so.
+        {Long255.c_str(), false, nullptr, TitleImpossible},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DoskaSaveAs(board, c.typed), c.saves) << c.typed;
@@ -359,7 +369,7 @@ TEST_F(BoardTest, SaveAsChecksTheTypedName) {
             EXPECT_TRUE(zoz::FileExists(c.file)) << c.typed;
         }
     }
-    EXPECT_EQ(zoz::ListDir("*").size(), 2u);
+    EXPECT_EQ(zoz::ListDir("*").size(), 3u);
 }
 
 } // namespace
