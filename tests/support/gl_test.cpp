@@ -1,5 +1,7 @@
 #include "tests/support/gl_test.h"
 
+#include "toolkit/geometry/mesh.h"
+
 #include "platform/shell.h"
 #include "shell/loaders/init_window_system.h"
 #include "shell/sound/sound_loader.h"
@@ -104,6 +106,19 @@ bool Near(const std::array<uint8_t, 4>& a, const std::array<uint8_t, 4>& b, int 
     for (int i = 0; i < 4; ++i)
         if (std::abs(int(a[i]) - int(b[i])) > tol) return false;
     return true;
+}
+
+std::string ShowRgb(const std::array<uint8_t, 4>& c) {
+    return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
+}
+
+void GlMeshTest::SetUpTestSuite() {
+    GlTest::SetUpTestSuite();
+    BuildSharedMeshes();
+}
+
+void GlMeshTest::TearDownTestSuite() {
+    FreeSharedMeshes();
 }
 
 } // namespace zoz::test

@@ -3,6 +3,7 @@
 // shell's fixed GL state, opened once per process, and pixel probes.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -38,11 +39,21 @@ void UsePixelView();
 // True when every channel of a is within tol of b.
 bool Near(const std::array<uint8_t, 4>& a, const std::array<uint8_t, 4>& b, int tol = 8);
 
+// "r,g,b" of a probed pixel, for failure messages.
+std::string ShowRgb(const std::array<uint8_t, 4>& c);
+
 // Fixture: the window is opened before the first test and stays open; each test starts cleared.
 class GlTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { ASSERT_TRUE(OpenGlWindow()) << "no GL context (is DISPLAY set?)"; }
     void SetUp() override { ClearGl(); }
+};
+
+// GlTest with the shared point-sphere and cube meshes built for the suite.
+class GlMeshTest : public GlTest {
+  protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
 };
 
 } // namespace zoz::test

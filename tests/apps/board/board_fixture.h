@@ -9,6 +9,7 @@
 #include "apps/board/board.h"
 #include "platform/input.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_screen.h"
 #include "toolkit/window/plane.h"
 #include "toolkit/window/window.h"
 
@@ -38,14 +39,7 @@ class ScopedTempDir {
 class BoardTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetWindowList();
-        ResetPlane();
-        ScreenWidth = 1600;
-        ScreenHeight = 1200;
-        PlaneCorners[0][0] = {-4, 3, 0};
-        PlaneCorners[0][1] = {4, 3, 0};
-        PlaneCorners[0][2] = {4, -3, 0};
-        PlaneCorners[0][3] = {-4, -3, 0};
+        UseTestScreen();
         board = NewBoard();
     }
     void TearDown() override { ResetWindowList(); }

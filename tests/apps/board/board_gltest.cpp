@@ -20,19 +20,11 @@
 namespace {
 
 using Rgba = std::array<uint8_t, 4>;
-std::string Show(const Rgba& c) {
-    return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
-}
 
-class BoardGl : public zoz::test::GlTest {
+class BoardGl : public zoz::test::GlMeshTest {
   protected:
-    static void SetUpTestSuite() {
-        GlTest::SetUpTestSuite();
-        zoz::BuildSharedMeshes();
-    }
-    static void TearDownTestSuite() { zoz::FreeSharedMeshes(); }
     void SetUp() override {
-        GlTest::SetUp();
+        GlMeshTest::SetUp();
         zoz::ResetWindowList();
         zoz::ResetBoard();
         ResetInputState();
@@ -67,13 +59,13 @@ TEST_F(BoardGl, TheCubeShowsItsFacesEdgesAndVertices) {
     Frame();
     const Rgba face = zoz::test::PixelAt(320, 240);
     // Both faces the view crosses, white at alpha 0.329, over black.
-    EXPECT_GT(face[0], 120) << Show(face);
-    EXPECT_LT(face[0], 170) << Show(face);
-    EXPECT_NEAR(face[0], face[2], 3) << Show(face);
+    EXPECT_GT(face[0], 120) << zoz::test::ShowRgb(face);
+    EXPECT_LT(face[0], 170) << zoz::test::ShowRgb(face);
+    EXPECT_NEAR(face[0], face[2], 3) << zoz::test::ShowRgb(face);
     const Rgba edge = zoz::test::PixelAt(320 + 83, 240);
-    EXPECT_GT(edge[0], edge[1] + 60) << Show(edge);
+    EXPECT_GT(edge[0], edge[1] + 60) << zoz::test::ShowRgb(edge);
     const Rgba vertex = zoz::test::PixelAt(320 + 83, 240 - 83);
-    EXPECT_GT(vertex[1], vertex[0] + 40) << Show(vertex);
+    EXPECT_GT(vertex[1], vertex[0] + 40) << zoz::test::ShowRgb(vertex);
     EXPECT_TRUE(zoz::test::Near(zoz::test::PixelAt(20, 460), {0, 0, 0, 255}, 2) ||
                 zoz::test::Near(zoz::test::PixelAt(20, 460), {0, 0, 0, 0}, 2));
     // Tab's flag off: the faces go, the edges stay.
@@ -134,9 +126,9 @@ TEST_F(BoardGl, ASectionPolygonAndAUserPointShow) {
     ASSERT_TRUE(SectionFromChosen(w, chosen));
     Frame();
     const Rgba after = zoz::test::PixelAt(320 + 40, 240 + 20);
-    EXPECT_GT(after[1], before[1] + 60) << Show(before) << " " << Show(after);
+    EXPECT_GT(after[1], before[1] + 60) << zoz::test::ShowRgb(before) << " " << zoz::test::ShowRgb(after);
     const Rgba point = zoz::test::PixelAt(320, 240);
-    EXPECT_GT(point[0], 100) << Show(point); // the white ball at the centre of the front face
+    EXPECT_GT(point[0], 100) << zoz::test::ShowRgb(point); // the white ball at the centre of the front face
 }
 
 } // namespace

@@ -59,9 +59,6 @@ class KochGl : public zoz::test::GlTest {
 bool Cyan(const Rgba& c) {
     return c[1] > 60 && std::abs(c[1] - c[2]) <= 30 && c[0] < c[1] / 2;
 }
-std::string Show(const Rgba& c) {
-    return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
-}
 
 TEST_F(KochGl, HexagonsAreCyanLoops) {
     Frame();
@@ -69,7 +66,7 @@ TEST_F(KochGl, HexagonsAreCyanLoops) {
     for (std::size_t h = 0; h < 3; ++h)
         for (std::size_t side : {0u, 3u, 5u}) {
             const Rgba c = BrightestNear(SideMiddle(h, side));
-            EXPECT_TRUE(Cyan(c)) << "hexagon " << h << " side " << side << ": " << Show(c);
+            EXPECT_TRUE(Cyan(c)) << "hexagon " << h << " side " << side << ": " << zoz::test::ShowRgb(c);
         }
     const Rgba empty = BrightestNear({0, -2.6, 0});
     EXPECT_EQ(empty[0] + empty[1] + empty[2], 0) << "the part at a left-out corner stays empty";

@@ -24,19 +24,11 @@ using zoz::test::ReadPicture;
 using Rgba = std::array<uint8_t, 4>;
 using Picture = std::vector<uint8_t>;
 
-std::string Show(const Rgba& c) {
-    return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
-}
 
-class NCubeGl : public zoz::test::GlTest {
+class NCubeGl : public zoz::test::GlMeshTest {
   protected:
-    static void SetUpTestSuite() {
-        GlTest::SetUpTestSuite();
-        zoz::BuildSharedMeshes();
-    }
-    static void TearDownTestSuite() { zoz::FreeSharedMeshes(); }
     void SetUp() override {
-        GlTest::SetUp();
+        GlMeshTest::SetUp();
         zoz::ResetWindowList();
         ResetInputState();
         zoz::ResetNCube(11);
@@ -81,11 +73,11 @@ TEST_F(NCubeGl, EdgesAndMarksAreDrawnWhereTheFigureIs) {
     ASSERT_EQ(m->Ints1[0], 4);
     for (std::size_t e : {0u, 5u, 17u, 31u}) {
         const Rgba c = BrightestNear(EdgeMiddle(e));
-        EXPECT_TRUE(EdgeBlue(c)) << "edge " << e << ": " << Show(c);
+        EXPECT_TRUE(EdgeBlue(c)) << "edge " << e << ": " << zoz::test::ShowRgb(c);
     }
     for (std::size_t v : {0u, 7u, 12u}) {
         const Rgba c = BrightestNear(m->Points[v]);
-        EXPECT_TRUE(MarkGreen(c)) << "vertex " << v << ": " << Show(c);
+        EXPECT_TRUE(MarkGreen(c)) << "vertex " << v << ": " << zoz::test::ShowRgb(c);
     }
     const Rgba corner = zoz::test::PixelAt(3, 3);
     EXPECT_EQ(corner[0] + corner[1] + corner[2], 0) << "nothing in the corner";
@@ -97,7 +89,7 @@ TEST_F(NCubeGl, WithoutMarksTheVerticesShowOnlyTheirEdges) {
     for (std::size_t v : {0u, 7u, 12u}) {
         const Rgba c = BrightestNear(m->Points[v]);
         EXPECT_FALSE(MarkGreen(c)) << "vertex " << v;
-        EXPECT_TRUE(EdgeBlue(c)) << "vertex " << v << ": " << Show(c);
+        EXPECT_TRUE(EdgeBlue(c)) << "vertex " << v << ": " << zoz::test::ShowRgb(c);
     }
 }
 
@@ -106,7 +98,7 @@ TEST_F(NCubeGl, CubeMarksInsteadOfSpheres) {
     Frame();
     for (std::size_t v : {0u, 3u, 6u}) {
         const Rgba c = BrightestNear(m->Points[v]);
-        EXPECT_TRUE(MarkGreen(c)) << "vertex " << v << ": " << Show(c);
+        EXPECT_TRUE(MarkGreen(c)) << "vertex " << v << ": " << zoz::test::ShowRgb(c);
     }
 }
 
@@ -116,7 +108,7 @@ TEST_F(NCubeGl, AxesAreRedThroughTheOrigin) {
     m->Camera[1] = 30; // pitch: the z axis leaves the line of sight
     Frame();
     const Rgba c = BrightestNear({0, 2.5, 0}); // on the y axis, outside the cube
-    EXPECT_GT(c[0], 30) << Show(c);
+    EXPECT_GT(c[0], 30) << zoz::test::ShowRgb(c);
     EXPECT_LT(c[1], c[0] / 2);
     EXPECT_LT(c[2], c[0] / 2);
 }

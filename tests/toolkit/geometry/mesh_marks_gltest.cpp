@@ -24,14 +24,10 @@ bool AnyColour(const Picture& p) {
     return false;
 }
 
-class MeshMarks : public zoz::test::GlTest {
+class MeshMarks : public zoz::test::GlMeshTest {
   protected:
-    static void SetUpTestSuite() {
-        GlTest::SetUpTestSuite();
-        zoz::BuildSharedMeshes();
-    }
     static void TearDownTestSuite() {
-        zoz::FreeSharedMeshes();
+        GlMeshTest::TearDownTestSuite();
         zoz::ResetMeshMarks();
     }
     static void View() {
