@@ -1,6 +1,7 @@
 // The geometry board: a cross-section (trace points, polygon order, construction lines) of
 // prisms and sphere meshes from 4 to about 1,000 vertices by an oblique plane through the
-// middle, the polygon ordering alone, and saving and loading a board of many user points.
+// middle, the polygon ordering and the trace point merge alone, and saving and loading a board
+// of many user points.
 #include "apps/board/board.h"
 #include "apps/board/geometry.h"
 #include "apps/board/save_file.h"
@@ -120,7 +121,37 @@ void BM_OrderSectionPolygon(benchmark::State& state) {
         benchmark::DoNotOptimize(OrderSectionPolygon(points, candidates, {0, 0, 1}));
     state.counters["points"] = n;
 }
-BENCHMARK(BM_OrderSectionPolygon)->RangeMultiplier(4)->Range(4, 1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderSectionPolygon)->RangeMultiplier(4)->Range(4, 4096)->Unit(benchmark::kMicrosecond);
+
+// The merge of trace points alone: n points of the plane z = 0.3 x spread over [-1, 1], every
+// fourth a copy of an earlier one moved by less than the merge distance.
+void BM_MergeTracePoints(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<GlVokKoor> met;
+    unsigned seed = 12345;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<double>(seed >> 8) / static_cast<double>(1u << 24) * 2 - 1;
+    };
+    for (int i = 0; i < n; ++i) {
+        if (i % 4 == 3) {
+            const GlVokKoor& p = met[static_cast<std::size_t>(i / 2)];
+            met.push_back({p.x + next() * 0.002, p.y + next() * 0.002, p.z});
+        } else {
+            const double x = next(), y = next();
+            met.push_back({x, y, 0.3 * x});
+        }
+    }
+    std::size_t kept = 0;
+    for (auto _ : state) {
+        const std::vector<GlVokKoor> k = zoz::MergeTracePoints(met);
+        kept = k.size();
+        benchmark::DoNotOptimize(k.data());
+    }
+    state.counters["points"] = n;
+    state.counters["kept"] = static_cast<double>(kept);
+}
+BENCHMARK(BM_MergeTracePoints)->RangeMultiplier(4)->Range(4, 4096)->Unit(benchmark::kMicrosecond);
 
 // A board window with a cube and n user points, in a fresh folder.
 struct BoardFixture {

@@ -71,21 +71,15 @@ bool EdgeEnds(const std::vector<int32_t>& e, std::size_t n, std::size_t& u, std:
 // Where the edge lines of the polyhedron meet the plane ABC, within the world, merged when close.
 std::vector<GlVokKoor> TracePoints(const GlVokObj3& poly, const std::vector<std::vector<int32_t>>& edges,
                                    const GlVokKoor& a, const GlVokKoor& b, const GlVokKoor& c) {
-    std::vector<GlVokKoor> kept;
+    std::vector<GlVokKoor> met;
     std::size_t u = 0, v = 0;
     for (const auto& e : edges) {
         if (!EdgeEnds(e, poly.points.size(), u, v)) continue;
-        bool met = false;
-        const GlVokKoor x = LinePlaneIntersection(a, b, c, poly.points[v], poly.points[u], &met);
-        if (!met || !KoorInWorld(x)) continue;
-        const bool near = std::any_of(kept.begin(), kept.end(), [&](const GlVokKoor& k) {
-            return KoorDistance(k, x) < TracePointMerge;
-        });
-        if (near) continue;
-        if (kept.size() >= static_cast<std::size_t>(OffMaxPoints)) break; // faces index 16 bits
-        kept.push_back(x);
+        bool ok = false;
+        const GlVokKoor x = LinePlaneIntersection(a, b, c, poly.points[v], poly.points[u], &ok);
+        if (ok && KoorInWorld(x)) met.push_back(x);
     }
-    return kept;
+    return zoz::MergeTracePoints(met);
 }
 
 // A section keeps no more faces than a save file can hold.
@@ -164,6 +158,19 @@ void EdgeExtensions(const GlVokObj3& poly, const std::vector<std::vector<int32_t
 } // namespace
 
 namespace zoz {
+
+std::vector<GlVokKoor> MergeTracePoints(const std::vector<GlVokKoor>& met) {
+    std::vector<GlVokKoor> kept;
+    for (const GlVokKoor& x : met) {
+        const bool near = std::any_of(kept.begin(), kept.end(), [&](const GlVokKoor& k) {
+            return KoorDistance(k, x) < TracePointMerge;
+        });
+        if (near) continue;
+        if (kept.size() >= static_cast<std::size_t>(OffMaxPoints)) break; // faces index 16 bits
+        kept.push_back(x);
+    }
+    return kept;
+}
 
 void BuildEdges(const GlVokObj3& polyhedron, std::vector<std::vector<std::int32_t>>& edges) {
     edges.clear();

@@ -67,4 +67,7 @@ GlVokObj3 CutPolyhedron(const GlVokObj3& polyhedron, const std::vector<std::vect
                         const GlVokKoor& a, const GlVokKoor& b, const GlVokKoor& c);
 void BuildEdges(const GlVokObj3& polyhedron, std::vector<std::vector<std::int32_t>>& edges);
 void CentreMesh(GlVokObj3& mesh); // the mean of its points moved to the origin
+// The trace points of a section in the order met, each kept unless a point kept before it lies
+// closer than 0.005; at most OffMaxPoints are kept.
+std::vector<GlVokKoor> MergeTracePoints(const std::vector<GlVokKoor>& met);
 } // namespace zoz
