@@ -311,10 +311,16 @@ bool WriteTextLines(std::string_view path, const std::vector<std::string>& lines
     return WriteFileBytes(path, text.data(), text.size());
 }
 
+namespace {
+std::string TempSuffix() {
+    return ".tmp" + std::to_string(getpid());
+}
+} // namespace
+
 ReplacingFile StartReplacing(std::string_view path) {
     ReplacingFile r;
     r.target = SysPath(path);
-    r.temp = r.target + ".tmp" + std::to_string(getpid());
+    r.temp = r.target + TempSuffix();
     r.file = std::fopen(r.temp.c_str(), "wb");
     return r;
 }
@@ -327,6 +333,14 @@ bool FinishReplacing(ReplacingFile& r, bool ok) {
     ok = ok && std::rename(r.temp.c_str(), r.target.c_str()) == 0;
     if (!ok) std::remove(r.temp.c_str());
     return ok;
+}
+
+bool ReplacingNameFits(std::string_view name) {
+    const std::string host = SysPath(name);
+    const std::size_t slash = host.rfind('/');
+    const std::size_t length = host.size() - (slash == std::string::npos ? 0 : slash + 1);
+    const long longest = pathconf(".", _PC_NAME_MAX);
+    return length + TempSuffix().size() <= static_cast<std::size_t>(longest > 0 ? longest : 255);
 }
 
 bool WriteFileReplacing(std::string_view path, const void* data, std::size_t size) {

@@ -65,6 +65,9 @@ struct ReplacingFile {
     std::string temp, target; // host paths
 };
 ReplacingFile StartReplacing(std::string_view path);
+// Whether a file of this plain name in the current folder, and the temporary file that replacing
+// it writes first, both have names the file system can hold.
+bool ReplacingNameFits(std::string_view name);
 bool FinishReplacing(ReplacingFile& r, bool ok);
 // Splits a byte buffer into lines as ReadTextLines does.
 std::vector<std::string> SplitLines(std::string_view text);

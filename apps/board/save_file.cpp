@@ -43,6 +43,9 @@ constexpr char TextNoRussian[] = "\xCF\xEE\xEA\xE0 \xF7\xF2\xEE \xED\xE5\xEB\xFC
 // "Недопустимое имя файла"
 constexpr char TextBadName[] = "\xCD\xE5\xE4\xEE\xEF\xF3\xF1\xF2\xE8\xEC\xEE\xE5 \xE8\xEC\xFF \xF4\xE0\xE9"
                                "\xEB\xE0";
+// "Слишком длинное имя файла"
+constexpr char TextNameTooLong[] = "\xD1\xEB\xE8\xF8\xEA\xEE\xEC \xE4\xEB\xE8\xED\xED\xEE\xE5 \xE8\xEC"
+                                   "\xFF \xF4\xE0\xE9\xEB\xE0";
 // "Не удалось сохранить файл"
 constexpr char TextSaveFailed[] = "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2"
                                   "\xFC \xF4\xE0\xE9\xEB";
@@ -413,8 +416,13 @@ bool DoskaSaveAs(GlVokWnd* w, std::string_view typedName) {
         return false;
     }
     const std::string file = name + ".zsd";
-    if (!zoz::IsPlainFileName(file) || HasControlCharacter(name)) {
+    // An empty name or ".." would save a hidden file ".zsd" or "...zsd".
+    if (!zoz::IsPlainFileName(name) || !zoz::IsPlainFileName(file) || HasControlCharacter(name)) {
         WndMessageBox(w, TitleImpossible, TextBadName);
+        return false;
+    }
+    if (!zoz::ReplacingNameFits(file)) {
+        WndMessageBox(w, TitleImpossible, TextNameTooLong);
         return false;
     }
     if (!DoskaSaveZsd(w, file)) {

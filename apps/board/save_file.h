@@ -27,8 +27,9 @@ bool DoskaSaveZsd(GlVokWnd* w, std::string_view fileName);
 // board changed whatever the outcome; snapshot loads do none of that.
 bool DoskaLoadZsd(std::string_view fileName, GlVokWnd* w, bool interactive);
 // The save dialog's action: typed name + ".zsd" in the current folder, with the outcome in a
-// message box. Refused (false) for a name with Russian letters or one that is no plain file name
-// (a folder part, a drive, a control character); false too when the save fails.
+// message box. Refused (false) for a name with Russian letters, one that is no plain file name
+// (empty, "." or "..", a folder part, a drive, a control character) and one too long for the
+// file system; false too when the save fails.
 bool DoskaSaveAs(GlVokWnd* w, std::string_view typedName);
 
 namespace zoz {

@@ -336,15 +336,20 @@ TEST_F(BoardTest, ASaveThatFailsLeavesTheOldFileAndSaysSo) {
 
 TEST_F(BoardTest, SaveAsChecksTheTypedName) {
     ScopedTempDir dir;
-    const std::string Long255(255, 'n');
+    const std::string Long255(255, 'n'), Long200(200, 'm'), Long200File = Long200 + ".zsd";
+    const char* BadName = "\xCD\xE5\xE4\xEE\xEF\xF3\xF1\xF2\xE8\xEC\xEE\xE5 \xE8\xEC\xFF \xF4\xE0\xE9\xEB\xE0";
+    const char* TooLong = "\xD1\xEB\xE8\xF8\xEA\xEE\xEC \xE4\xEB\xE8\xED\xED\xEE\xE5 \xE8\xEC\xFF \xF4\xE0\xE9\xEB\xE0";
     struct Case {
         const char* typed;
         bool saves;
         const char* file;
         const char* title;
+        const char* text = nullptr; // not checked when nil
     } cases[] = {
         {"Lost", true, "Lost.zsd", "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xEE"},
-        {"", true, ".zsd", "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xEE"},
+        {"", false, nullptr, TitleImpossible, BadName},
+        {".", false, nullptr, TitleImpossible, BadName},
+        {"..", false, nullptr, TitleImpossible, BadName},
         {"\xC4\xEE\xF1\xEA\xE0", false, nullptr,
          "\xD7\xE8\xF2\xE0\xE9\xF2\xE5 \xE2\xED\xE8\xEC\xE0\xF2\xE5\xEB\xFC\xED\xE5\xE9!"},
         {"\xA8", false, nullptr,
@@ -358,13 +363,16 @@ TEST_F(BoardTest, SaveAsChecksTheTypedName) {
         {"bell\x07", false, nullptr, TitleImpossible},
         {"del\x7F", false, nullptr, TitleImpossible},
         {"2024", true, "2024.zsd", "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xEE"},
-        // 255 characters and the extension make a name longer than a folder entry can hold:
-        // the save fails and says so.
-        {Long255.c_str(), false, nullptr, TitleImpossible},
+        {Long200.c_str(), true, Long200File.c_str(), "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xEE"},
+        // 255 characters and the extension make a name longer than a folder entry can hold.
+        {Long255.c_str(), false, nullptr, TitleImpossible, TooLong},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DoskaSaveAs(board, c.typed), c.saves) << c.typed;
         EXPECT_EQ(TopCaption(), c.title) << c.typed;
+        if (c.text) {
+            EXPECT_EQ(TopText(), c.text) << c.typed;
+        }
         if (c.file) {
             EXPECT_TRUE(zoz::FileExists(c.file)) << c.typed;
         }
