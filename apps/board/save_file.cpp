@@ -204,10 +204,13 @@ std::string CheckBoard(const GlVokWndUserMemory& t) {
     auto below = [](int32_t v, std::size_t n) { return v >= 0 && static_cast<std::size_t>(v) < n; };
     for (std::size_t k = 0; k < BoardDeps(t).size(); ++k) {
         const DDPoint& d = BoardDeps(t)[k];
+        const zoz::DepKind kind = zoz::DDPointKind(d);
+        // A record of another shape is carried unchanged and never read: its numbers name nothing.
+        if (kind == zoz::DepKind::Other) continue;
         for (const DPoint& p : d.Refs)
             if (!valid(p)) return fault("dependency", k, p);
         bool ok = true;
-        switch (zoz::DDPointKind(d)) {
+        switch (kind) {
         case zoz::DepKind::Section:
             ok = below(d.Params[0], ns);
             break;
@@ -218,7 +221,7 @@ std::string CheckBoard(const GlVokWndUserMemory& t) {
             ok = below(d.Params[0], nu);
             break;
         case zoz::DepKind::Other:
-            break; // carried unchanged, never updated
+            break;
         }
         if (!ok) return "dependency " + std::to_string(k) + " names an object that does not exist";
     }

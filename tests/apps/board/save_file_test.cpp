@@ -300,6 +300,20 @@ TEST_F(BoardTest, EveryCountIndexAndReferenceIsChecked) {
     EXPECT_EQ(TopText(), std::string(TextDamaged) + " (\xF1\xF2\xF0\xEE\xEA\xE0 28)");
 }
 
+TEST_F(BoardTest, RecordsOfAnotherShapeAreCarriedWhateverTheyName) {
+    DoskaNewPolyhedron(board, MakeCube);
+    BoardDeps(board) = {{{5}, {}, {{-7, 3}}}, {{-1, 70000}, {{1, 2, 3}}, {{4, 99}, {-1, 5}, {-2, -1}}}};
+    const std::string text = Saved(board);
+    GlVokWnd* other = NewBoard();
+    const zoz::BoardFileRead r = zoz::ParseBoardFile(text, other->UserMemory, true);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Saved(other), text);
+    // The same references in a record that uses them are refused.
+    BoardDeps(board) = {{{0}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {{-7, 3}, {-2, 0}, {-2, 1}}}};
+    BoardSections(board).emplace_back().faces.emplace_back();
+    EXPECT_FALSE(zoz::ParseBoardFile(Saved(board), other->UserMemory, true).ok);
+}
+
 TEST_F(BoardTest, ASaveThatFailsLeavesTheOldFileAndSaysSo) {
     ScopedTempDir dir;
     FillEveryKind(board);
