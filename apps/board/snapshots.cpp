@@ -159,7 +159,12 @@ void SaveBufferWindow(GlVokWnd* board) {
 
 void SaveBufferFrame(GlVokWnd* w) {
     if (!FpsNewSecond || !zoz::WndAlive(w)) return;
-    const std::vector<zoz::SnapshotFile> files = zoz::ListSnapshots();
+    // Only the snapshots as the board writes them, "<n>.zsd": a "5.old.zsd" or "007.zsd" beside
+    // them is someone's own file.
+    std::vector<zoz::SnapshotFile> files = zoz::ListSnapshots();
+    std::erase_if(files, [](const zoz::SnapshotFile& f) {
+        return !zoz::SameTextNoCase(f.name, std::to_string(f.number) + ".zsd");
+    });
     int64_t total = 0;
     for (const zoz::SnapshotFile& f : files)
         total += std::max<int64_t>(0, zoz::FileSizeOf(SnapshotPath(f.name)));

@@ -27,7 +27,8 @@ void DoskaUndo(GlVokWnd* w);
 void DoskaRedo(GlVokWnd* w);
 
 // The window "О Буфере" for the board window: the highest snapshot number and the bytes the
-// snapshots take, renewed every second, and a button that erases them.
+// snapshots take, renewed every second, and a button that erases them; it counts and erases
+// only files named "<n>.zsd" exactly.
 void SaveBufferWindow(GlVokWnd* board);
 void SaveBufferFrame(GlVokWnd* w);
 // Unlinks a board's window from the board (the first entry of its pointer list) and closes it.

@@ -209,6 +209,9 @@ TEST_F(Snapshots, TheSaveBufferWindow) {
     Change(2);
     Touch("Buffer\\ZSD\\12a.zsd");
     Touch("Buffer\\ZSD\\notes.txt");
+    // Not numbered snapshots: neither counted nor erased.
+    for (const char* other : {"5.old.zsd", "007.zsd", "2.zsd.tmp4242", "9.zsd.tmp4242"})
+        Touch(std::string("Buffer\\ZSD\\") + other);
     const int64_t bytes = zoz::FileSizeOf("Buffer\\ZSD\\1.zsd") + zoz::FileSizeOf("Buffer\\ZSD\\2.zsd");
     SaveBufferWindow(board);
     GlVokWnd* w = TopWnd();
@@ -238,6 +241,10 @@ TEST_F(Snapshots, TheSaveBufferWindow) {
     EXPECT_FALSE(zoz::FileExists("Buffer\\ZSD\\2.zsd"));
     EXPECT_TRUE(zoz::FileExists("Buffer\\ZSD\\12a.zsd"));
     EXPECT_TRUE(zoz::FileExists("Buffer\\ZSD\\notes.txt"));
+    for (const char* other : {"5.old.zsd", "007.zsd", "2.zsd.tmp4242", "9.zsd.tmp4242"}) {
+        EXPECT_TRUE(zoz::FileExists(std::string("Buffer\\ZSD\\") + other)) << other;
+        zoz::RemoveFile(std::string("Buffer\\ZSD\\") + other); // undo would still take 5 and 7
+    }
     EXPECT_EQ(Current(), 2); // not reset: the next change writes 1 and makes it current
     Change(5);
     EXPECT_EQ(Current(), 1);
