@@ -49,6 +49,33 @@ void MakeFolderWhereMissing(std::string_view folder) {
     if (zoz::ListDir(folder).empty()) zoz::CreateDir(folder);
 }
 
+// A save file's text without its camera line, which undo leaves as the user has it.
+std::string_view AfterCamera(std::string_view text) {
+    std::size_t end = text.find('\n');
+    if (end != std::string_view::npos) end = text.find('\n', end + 1);
+    return end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+}
+
+const zoz::SnapshotFile* FileNumbered(const std::vector<zoz::SnapshotFile>& files, int32_t n) {
+    const auto it =
+        std::find_if(files.begin(), files.end(), [&](const zoz::SnapshotFile& f) { return f.number == n; });
+    return it == files.end() ? nullptr : &*it;
+}
+
+// Whether the board, saved now, would give the current snapshot's file again (its view aside).
+bool SameAsCurrentSnapshot(GlVokWnd* w, const std::vector<zoz::SnapshotFile>& files) {
+    const int32_t* current = CurrentNumber(w);
+    if (!current || BoardFlag(w).size() <= static_cast<std::size_t>(zoz::BoardFlagChanged)) return false;
+    const zoz::SnapshotFile* file = FileNumbered(files, *current);
+    std::vector<unsigned char> bytes;
+    if (!file || !zoz::ReadFileBytes(SnapshotPath(file->name), bytes)) return false;
+    zoz::TextOut out;
+    if (!zoz::WriteZsd(w->UserMemory, out)) return false;
+    const std::string_view old(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::string_view header = std::string_view(out.text).substr(0, out.text.find('\n') + 1);
+    return old.starts_with(header) && AfterCamera(old) == AfterCamera(out.text);
+}
+
 } // namespace
 
 std::string SnapshotName(std::string_view fileName) {
@@ -99,7 +126,13 @@ void DoskaInitSaveBuffer(GlVokWnd* w) {
 
 bool DoskaSnapshotSave(GlVokWnd* w) {
     if (!zoz::WndAlive(w)) return false;
-    const int32_t max = zoz::SnapshotMax(zoz::ListSnapshots());
+    const std::vector<zoz::SnapshotFile> files = zoz::ListSnapshots();
+    if (SameAsCurrentSnapshot(w, files)) {
+        // A click that moved nothing: another copy would make an undo step that does nothing.
+        BoardFlag(w)[zoz::BoardFlagChanged] = 0;
+        return true;
+    }
+    const int32_t max = zoz::SnapshotMax(files);
     const int32_t next = max + 1;
     const bool saved =
         max < zoz::SnapshotNumberMax && DoskaSaveZsd(w, SnapshotPath(std::to_string(next) + ".zsd"));
@@ -125,9 +158,8 @@ void DoskaSnapshotLoad(GlVokWnd* w) {
         --*current;
         return;
     }
-    const auto it = std::find_if(files.begin(), files.end(),
-                                 [&](const zoz::SnapshotFile& f) { return f.number == *current; });
-    if (it != files.end()) DoskaLoadZsd(SnapshotPath(it->name), w, false);
+    if (const zoz::SnapshotFile* file = FileNumbered(files, *current))
+        DoskaLoadZsd(SnapshotPath(file->name), w, false);
 }
 
 void DoskaUndo(GlVokWnd* w) {

@@ -17,7 +17,8 @@ std::string SnapshotName(std::string_view fileName);
 // after the highest snapshot current (1 when there is none).
 void DoskaInitSaveBuffer(GlVokWnd* w);
 // Saves the board as the snapshot after the highest, makes it current and clears the change
-// mark. False when it cannot be written; the first of a run of failures is told in a message box.
+// mark; a board that saves as the current snapshot did (the camera aside) writes nothing. False
+// when it cannot be written; the first of a run of failures is told in a message box.
 bool DoskaSnapshotSave(GlVokWnd* w);
 // Loads the current snapshot quietly. Without snapshots nothing happens; past the newest the
 // current number is lowered by one and nothing is loaded; a number without a file loads nothing.

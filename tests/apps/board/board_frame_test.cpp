@@ -269,6 +269,32 @@ TEST_F(BoardFrames, APointIsDraggedOntoASegmentAndTheChangeBecomesASnapshot) {
     EXPECT_EQ(BoardInt(board)[zoz::BoardIntSnapshot], 1);
 }
 
+TEST_F(BoardFrames, ClicksThatMoveNothingWriteNoSnapshot) {
+    DoskaNewPolyhedron(board, MakeCube);
+    BoardUserPoints(board) = {{0, 0, 1}};
+    Steps(1);
+    ASSERT_EQ(zoz::ListDir("Buffer\\ZSD\\*").size(), 1u);
+    Pointer = {0.01, 0.02, 1.02}; // on the ball of the point, which stays where it is
+    BoardCamera(board)[zoz::CameraYaw] = 30; // the view is not part of an undo step
+    for (int i = 0; i < 20; ++i) {
+        Post(WM_LBUTTONDOWN);
+        Steps(1);
+        Post(WM_LBUTTONUP);
+        Steps(2);
+    }
+    EXPECT_EQ(zoz::ListDir("Buffer\\ZSD\\*").size(), 1u);
+    EXPECT_EQ(BoardFlag(board)[zoz::BoardFlagChanged], 0);
+    // A click that moves it is a step.
+    Post(WM_LBUTTONDOWN);
+    Steps(1);
+    Pointer = {0.5, 0.5, 1};
+    Steps(1);
+    Post(WM_LBUTTONUP);
+    Steps(2);
+    EXPECT_EQ(zoz::ListDir("Buffer\\ZSD\\*").size(), 2u);
+    EXPECT_EQ(BoardInt(board)[zoz::BoardIntSnapshot], 2);
+}
+
 TEST_F(BoardFrames, AMiddleDragOverAnElementTurnsTheViewAndNotOverTheBackground) {
     DoskaNewPolyhedron(board, MakeCube);
     Pointer = {3, 3, 3}; // nothing there

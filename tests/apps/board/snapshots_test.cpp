@@ -199,6 +199,7 @@ TEST_F(Snapshots, AFailedSnapshotIsToldOncePerRun) {
     DoskaInitSaveBuffer(board);
     EXPECT_TRUE(DoskaSnapshotSave(board));
     ASSERT_TRUE(zoz::WriteFileBytes("Buffer\\ZSD\\999999999.zsd", "x", 1)); // no number after it
+    BoardUserPoints(board).push_back({1, 2, 3});
     EXPECT_FALSE(DoskaSnapshotSave(board));
     EXPECT_EQ(WndList.size(), windows + 2);
 }
