@@ -26,6 +26,9 @@ constexpr char TitleImpossible[] = "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE"; /
 constexpr char TextSnapshotFailed[] =
     "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xE7\xE0\xEF\xE8\xF1\xE0\xF2\xFC "
     "\xE2 \xE1\xF3\xF4\xE5\xF0 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE9";
+// "Сохранение в буфере повреждено"
+constexpr char TextSnapshotDamaged[] = "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE5 \xE2 \xE1\xF3\xF4\xE5\xF0\xE5 "
+                                       "\xEF\xEE\xE2\xF0\xE5\xE6\xE4\xE5\xED\xEE";
 constexpr char CaptionSaveBuffer[] = "\xCE \xC1\xF3\xF4\xE5\xF0\xE5"; // "О Буфере"
 constexpr char CaptionCancel[] = "\xCE\xF2\xEC\xE5\xED\xE0";          // "Отмена"
 constexpr char CaptionReset[] = "\xD1\xE1\xF0\xEE\xF1\xE8\xF2\xFC";   // "Сбросить"
@@ -158,8 +161,15 @@ void DoskaSnapshotLoad(GlVokWnd* w) {
         --*current;
         return;
     }
-    if (const zoz::SnapshotFile* file = FileNumbered(files, *current))
-        DoskaLoadZsd(SnapshotPath(file->name), w, false);
+    const zoz::SnapshotFile* file = FileNumbered(files, *current);
+    if (!file) return;
+    if (DoskaLoadZsd(SnapshotPath(file->name), w, false)) {
+        zoz::Snapshots.loadFailureShown = false;
+    } else if (!zoz::Snapshots.loadFailureShown) {
+        // The board stays as it is and the number where it went, so the next undo goes on back.
+        WndMessageBox(w, TitleImpossible, TextSnapshotDamaged);
+        zoz::Snapshots.loadFailureShown = true;
+    }
 }
 
 void DoskaUndo(GlVokWnd* w) {

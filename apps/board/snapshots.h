@@ -22,6 +22,7 @@ void DoskaInitSaveBuffer(GlVokWnd* w);
 bool DoskaSnapshotSave(GlVokWnd* w);
 // Loads the current snapshot quietly. Without snapshots nothing happens; past the newest the
 // current number is lowered by one and nothing is loaded; a number without a file loads nothing.
+// A damaged snapshot loads nothing and is told in a message box, the first of a run only.
 void DoskaSnapshotLoad(GlVokWnd* w);
 // The current number one lower (when at least 2) / one higher, then DoskaSnapshotLoad.
 void DoskaUndo(GlVokWnd* w);
@@ -57,6 +58,7 @@ int32_t SnapshotMax(const std::vector<SnapshotFile>& files);
 
 struct SnapshotState {
     bool failureShown = false; // a failed snapshot was told; cleared by the next that succeeds
+    bool loadFailureShown = false; // a damaged snapshot was told; cleared by the next good load
 };
 extern SnapshotState Snapshots;
 void ResetSnapshots();

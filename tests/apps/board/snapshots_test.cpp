@@ -147,13 +147,24 @@ TEST_F(Snapshots, AMissingSnapshotLoadsNothingAndKeepsTheNumber) {
     DoskaUndo(board);
     EXPECT_EQ(Current(), 3);
     EXPECT_EQ(Loaded(), 9u);
-    // A damaged one loads nothing either.
+    // A damaged one loads nothing either, and says so once.
+    const std::size_t windows = WndList.size();
     Touch("Buffer\\ZSD\\3.zsd", "ZSD (v.6)\r\n1 2 3\r\n");
     DoskaSnapshotLoad(board);
     EXPECT_EQ(Current(), 3);
     EXPECT_EQ(Loaded(), 9u);
+    EXPECT_EQ(WndList.size(), windows + 1);
+    EXPECT_EQ(TopCaption(), "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE");
+    EXPECT_EQ(TopText(), "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE5 \xE2 \xE1\xF3\xF4\xE5\xF0\xE5 "
+                         "\xEF\xEE\xE2\xF0\xE5\xE6\xE4\xE5\xED\xEE");
+    DoskaSnapshotLoad(board);
+    EXPECT_EQ(WndList.size(), windows + 1);
     DoskaUndo(board);
     EXPECT_EQ(Loaded(), 2u);
+    // After a good load the next damaged one is told again.
+    DoskaRedo(board);
+    EXPECT_EQ(Loaded(), 2u);
+    EXPECT_EQ(WndList.size(), windows + 2);
 }
 
 TEST_F(Snapshots, AZeroPaddedNameIsItsNumber) {
