@@ -82,6 +82,14 @@ std::vector<GlVokKoor> TracePoints(const GlVokObj3& poly, const std::vector<std:
     return zoz::MergeTracePoints(met);
 }
 
+// Three points that span no plane: the area they span is nothing beside the square of their own
+// spread (a fixed bound would refuse three close points however well they spread).
+bool SpanNoPlane(const GlVokKoor& a, const GlVokKoor& b, const GlVokKoor& c) {
+    const double longest = std::max({KoorDistance(a, b), KoorDistance(b, c), KoorDistance(c, a)});
+    const GlVokKoorPlosk p = PlaneFrom3Points(a, b, c);
+    return !(std::fabs(p.a) + std::fabs(p.b) + std::fabs(p.c) > GeomEps * longest * longest);
+}
+
 // A section keeps no more faces than a save file can hold.
 bool SectionFull(const GlVokObj3& s) {
     return s.faces.size() >= static_cast<std::size_t>(OffMaxFaces);
@@ -191,7 +199,7 @@ bool PointOnMesh(const GlVokObj3& mesh, const GlVokKoor& p) {
 GlVokObj3 CutPolyhedron(const GlVokObj3& poly, const std::vector<std::vector<std::int32_t>>& edges,
                         const GlVokKoor& a, const GlVokKoor& b, const GlVokKoor& c) {
     GlVokObj3 s;
-    if (Collinear3(a, b, c)) { // no plane: no section
+    if (SpanNoPlane(a, b, c)) { // no plane: no section
         s.faces.emplace_back();
         return s;
     }
@@ -356,7 +364,7 @@ bool SectionFromChosen(GlVokWnd* w, const DPoint (&chosen)[3]) {
     GlVokKoor p[3];
     for (int i = 0; i < 3; ++i)
         if (!ResolveDPoint(w->UserMemory, chosen[i], p[i])) return false;
-    if (Collinear3(p[0], p[1], p[2])) return false;
+    if (SpanNoPlane(p[0], p[1], p[2])) return false;
     auto& sections = BoardSections(w);
     sections.push_back(PolyhedronSection(BoardPolyhedron(w), p[0], p[1], w, p[2]));
     DDPoint d;

@@ -174,6 +174,19 @@ TEST_F(BoardTest, DegenerateChoicesMakeNoSection) {
     EXPECT_TRUE(s.faces[0].empty());
 }
 
+// Picks a few hundredths apart near the origin span a plane as well as far-apart ones.
+TEST_F(BoardTest, ClosePicksMakeASection) {
+    MakeCube(BoardPolyhedron(board));
+    DoskaBuildEdges(board);
+    BoardUserPoints(board) = {{0, 0, 0}, {0.03, 0, 0}, {0, 0.03, 0}, {0.015, 0.00001, 0}};
+    const DPoint nearlyInLine[3] = {{-1, 0}, {-1, 1}, {-1, 3}};
+    EXPECT_FALSE(SectionFromChosen(board, nearlyInLine));
+    const DPoint close[3] = {{-1, 0}, {-1, 1}, {-1, 2}};
+    ASSERT_TRUE(SectionFromChosen(board, close));
+    ASSERT_EQ(BoardSections(board).size(), 1u);
+    EXPECT_EQ(BoardSections(board)[0].faces[0].size(), 4u); // the cube's middle square
+}
+
 TEST(OrderSectionPolygon, FewerThanThreeCandidatesGiveNoPolygon) {
     const std::vector<GlVokKoor> points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
     const GlVokKoor n{0, 0, 1};
