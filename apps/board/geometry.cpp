@@ -28,6 +28,16 @@ namespace {
 // Closer than this, two trace points of a section are one.
 constexpr double TracePointMerge = 0.005;
 
+GlVokKoor KoorSub(const GlVokKoor& a, const GlVokKoor& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+double Dot(const GlVokKoor& a, const GlVokKoor& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+GlVokKoor Cross(const GlVokKoor& a, const GlVokKoor& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
 double BoardSizeAt(const GlVokWndUserMemory& m, int32_t slot) {
     const auto& sizes = BoardSize(m);
     return static_cast<std::size_t>(slot) < sizes.size() ? sizes[static_cast<std::size_t>(slot)] : 0;
@@ -307,6 +317,91 @@ GlVokObj3 PolyhedronSection(const GlVokObj3& polyhedron, const GlVokKoor& a, con
 std::vector<std::uint16_t> OrderSectionPolygon(const std::vector<GlVokKoor>& points,
                                                const std::vector<std::int32_t>& candidates,
                                                const GlVokKoor& n) {
+    std::vector<std::uint16_t> left;
+    for (std::int32_t i : candidates)
+        if (i >= 0 && static_cast<std::size_t>(i) < points.size() && i <= 0xFFFF)
+            left.push_back(static_cast<std::uint16_t>(i));
+    // One or two points: the plane touches the solid in a vertex or along an edge.
+    if (left.size() <= 2) return {left.rbegin(), left.rend()};
+    const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    if (!(length > 0) || !std::isfinite(length)) { // no plane to turn in: the points as they come
+        std::vector<std::uint16_t> face{left.back()};
+        face.insert(face.end(), left.begin(), left.end() - 1);
+        return face;
+    }
+    // Two unit axes u, v of the plane, v = n x u.
+    const GlVokKoor w{n.x / length, n.y / length, n.z / length};
+    const GlVokKoor side = std::fabs(w.x) < 0.6 ? GlVokKoor{1, 0, 0} : GlVokKoor{0, 1, 0};
+    GlVokKoor u = Cross(side, w);
+    KoorScale(u, 1.0 / std::sqrt(Dot(u, u)));
+    const GlVokKoor v = Cross(w, u);
+
+    GlVokKoor centre;
+    for (std::uint16_t i : left)
+        KoorAdd(centre, points[i]);
+    KoorScale(centre, 1.0 / static_cast<double>(left.size()));
+    struct Flat {
+        double x, y, angle, r2;
+        std::uint16_t index;
+        std::size_t order; // place among the candidates
+    };
+    std::vector<Flat> flat;
+    flat.reserve(left.size());
+    double spread = 0;
+    for (std::size_t k = 0; k < left.size(); ++k) {
+        const GlVokKoor d = KoorSub(points[left[k]], centre);
+        const double x = Dot(d, u), y = Dot(d, v);
+        flat.push_back({x, y, std::atan2(y, x), x * x + y * y, left[k], k});
+        spread = std::max(spread, x * x + y * y);
+    }
+    // A point given twice counts once (the turn test needs two places): the earlier candidate.
+    std::sort(flat.begin(), flat.end(), [](const Flat& a, const Flat& b) {
+        return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.order < b.order;
+    });
+    flat.erase(std::unique(flat.begin(), flat.end(),
+                           [](const Flat& a, const Flat& b) { return a.x == b.x && a.y == b.y; }),
+               flat.end());
+    std::sort(flat.begin(), flat.end(), [](const Flat& a, const Flat& b) {
+        return a.angle != b.angle ? a.angle < b.angle : a.r2 < b.r2;
+    });
+
+    // The border by a scan round the centre from a point surely on it (the farthest along u):
+    // a point where the border would turn right lies inside and leaves it; points on a side
+    // (three in a line, within rounding) stay, as gift wrapping takes them.
+    const std::size_t first = static_cast<std::size_t>(
+        std::max_element(flat.begin(), flat.end(),
+                         [](const Flat& a, const Flat& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }) -
+        flat.begin());
+    const double flatTurn = 1e-12 * spread; // below rounding: three points in a line
+    auto turnsRight = [&](const Flat& a, const Flat& b, const Flat& c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < -flatTurn;
+    };
+    std::vector<const Flat*> hull;
+    for (std::size_t k = 0; k <= flat.size(); ++k) {
+        const Flat& p = flat[(first + k) % flat.size()];
+        while (hull.size() >= 2 && turnsRight(*hull[hull.size() - 2], *hull.back(), p))
+            hull.pop_back();
+        if (k < flat.size()) hull.push_back(&p);
+    }
+
+    // It starts at the last candidate on it and goes first towards whichever neighbour comes
+    // earlier among the candidates.
+    const std::size_t start = static_cast<std::size_t>(
+        std::max_element(hull.begin(), hull.end(),
+                         [](const Flat* a, const Flat* b) { return a->order < b->order; }) -
+        hull.begin());
+    const std::size_t m = hull.size();
+    const bool forward = m < 3 || hull[(start + 1) % m]->order < hull[(start + m - 1) % m]->order;
+    std::vector<std::uint16_t> face;
+    face.reserve(m);
+    for (std::size_t k = 0; k < m; ++k)
+        face.push_back(hull[(forward ? start + k : start + m - k) % m]->index);
+    return face;
+}
+
+std::vector<std::uint16_t> zoz::OrderSectionPolygonByWrapping(const std::vector<GlVokKoor>& points,
+                                                              const std::vector<std::int32_t>& candidates,
+                                                              const GlVokKoor& n) {
     std::vector<std::uint16_t> face;
     std::vector<std::uint16_t> left;
     for (std::int32_t i : candidates)

@@ -45,9 +45,11 @@ double PlaneValue(const GlVokKoorPlosk& plane, const GlVokKoor& p);
 // file can hold the section. Equal or collinear A, B, C give no points and an empty face 0.
 GlVokObj3 PolyhedronSection(const GlVokObj3& polyhedron, const GlVokKoor& a, const GlVokKoor& b, GlVokWnd* w,
                             const GlVokKoor& c);
-// The section polygon by gift wrapping in the plane of unit normal n: starting from the last
-// candidate, each pass appends the first candidate that leaves every other candidate and every
-// point taken so far on one side. Fewer than three candidates give an empty polygon.
+// The section polygon: the border of the candidates in the plane of normal n (the convex hull,
+// found by sorting them by their angle round their centre), from the last candidate on it and
+// first towards whichever of its two neighbours comes earlier among the candidates. Points
+// inside stay out; points on a side between two corners are in it. One or two candidates are the polygon as
+// they are, the last first; none give an empty polygon.
 std::vector<std::uint16_t> OrderSectionPolygon(const std::vector<GlVokKoor>& points,
                                                const std::vector<std::int32_t>& candidates,
                                                const GlVokKoor& n);
@@ -61,6 +63,12 @@ void DoskaUpdateDependentPoint(GlVokWnd* w, std::int32_t k);
 bool SectionFromChosen(GlVokWnd* w, const DPoint (&chosen)[3]);
 
 namespace zoz {
+// The polygon by gift wrapping, kept to compare with: starting from the last candidate, each
+// pass appends the first candidate that leaves every other candidate and every point taken so
+// far on one side.
+std::vector<std::uint16_t> OrderSectionPolygonByWrapping(const std::vector<GlVokKoor>& points,
+                                                         const std::vector<std::int32_t>& candidates,
+                                                         const GlVokKoor& n);
 // The cores of the procedures above, on a mesh and its edge list.
 bool PointOnMesh(const GlVokObj3& mesh, const GlVokKoor& p);
 GlVokObj3 CutPolyhedron(const GlVokObj3& polyhedron, const std::vector<std::vector<std::int32_t>>& edges,

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "tests/apps/board/board_fixture.h"
+#include "tests/apps/board/section_shapes.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/mesh.h"
+#include "toolkit/geometry/plane.h"
 
 namespace {
 
@@ -107,7 +110,10 @@ TEST_F(BoardTest, CubeSectionsByKnownPlanes) {
          {{-1, -1, 1}, {-1, -1, -1}, {1, 1, -1}, {1, 1, 1}},
          0},
         // x + y + z = 3 touches the corner (1, 1, 1); the other nine edge lines meet it outside.
-        {"through one vertex", {1, 1, 1}, {2, 1, 0}, {1, 2, 0}, 10, {}, 27 + 9},
+        {"through one vertex", {1, 1, 1}, {2, 1, 0}, {1, 2, 0}, 10, {{1, 1, 1}}, 27 + 9},
+        // x + y = 2 holds the edge x = y = 1, whose line meets it nowhere else; the other edge
+        // lines meet it in its two ends and outside.
+        {"along one edge", {1, 1, 0}, {0, 2, 0}, {1, 1, 1}, 6, {{1, 1, 1}, {1, 1, -1}}, 8 + 4},
         // x + y + z = 10: twelve trace points, none on the cube.
         {"missing the solid", {10, 0, 0}, {0, 10, 0}, {0, 0, 10}, 12, {}, 36 + 12},
     };
@@ -187,18 +193,149 @@ TEST_F(BoardTest, ClosePicksMakeASection) {
     EXPECT_EQ(BoardSections(board)[0].faces[0].size(), 4u); // the cube's middle square
 }
 
-TEST(OrderSectionPolygon, FewerThanThreeCandidatesGiveNoPolygon) {
+TEST(OrderSectionPolygon, OneOrTwoCandidatesAreThePolygonLastFirst) {
     const std::vector<GlVokKoor> points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
     const GlVokKoor n{0, 0, 1};
     EXPECT_TRUE(OrderSectionPolygon(points, {}, n).empty());
-    EXPECT_TRUE(OrderSectionPolygon(points, {2}, n).empty());
-    EXPECT_TRUE(OrderSectionPolygon(points, {0, 3}, n).empty());
+    EXPECT_EQ(OrderSectionPolygon(points, {2}, n), (std::vector<std::uint16_t>{2}));
+    EXPECT_EQ(OrderSectionPolygon(points, {0, 3}, n), (std::vector<std::uint16_t>{3, 0}));
     EXPECT_TRUE(OrderSectionPolygon({}, {0, 1, 2}, n).empty()); // candidates naming no point
     // A square given crosswise comes out round its border, from the last candidate.
     EXPECT_EQ(OrderSectionPolygon(points, {0, 3, 1, 2}, n), (std::vector<std::uint16_t>{2, 0, 1, 3}));
     // Points that never qualify stay out: the centre of the square.
     const std::vector<GlVokKoor> withCentre = {{0, 0, 0}, {1, 0, 0}, {0.5, 0.5, 0}, {1, 1, 0}, {0, 1, 0}};
     EXPECT_EQ(OrderSectionPolygon(withCentre, {0, 1, 2, 3, 4}, n).size(), 4u);
+}
+
+// A random unit vector.
+GlVokKoor RandomDirection(std::mt19937& rng) {
+    std::normal_distribution<double> g;
+    GlVokKoor d{g(rng), g(rng), g(rng)};
+    KoorScale(d, 1.0 / std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z));
+    return d;
+}
+
+GlVokKoor Cross(const GlVokKoor& a, const GlVokKoor& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// The sort round the centre gives what gift wrapping gives, start and direction included, on
+// convex polygons in random planes with points inside them among the candidates.
+TEST(OrderSectionPolygon, AgreesWithGiftWrappingOnRandomConvexPolygons) {
+    std::mt19937 rng(2026);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int round = 0; round < 2000; ++round) {
+        const GlVokKoor n = RandomDirection(rng);
+        GlVokKoor u = Cross(n, RandomDirection(rng));
+        KoorScale(u, 1.0 / std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z));
+        const GlVokKoor v = Cross(n, u);
+        const GlVokKoor o{unit(rng) * 4 - 2, unit(rng) * 4 - 2, unit(rng) * 4 - 2};
+        const double ra = 0.5 + unit(rng) * 3, rb = 0.5 + unit(rng) * 3;
+        const int corners = 3 + static_cast<int>(unit(rng) * 60);
+        const int inside = round % 2 ? static_cast<int>(unit(rng) * 5) : 0;
+        // Corners at least 0.02 apart in angle: three of them are never in a line within rounding.
+        std::vector<double> angles;
+        while (angles.size() < static_cast<std::size_t>(corners)) {
+            const double a = unit(rng) * 2 * std::numbers::pi;
+            const bool apart = std::all_of(angles.begin(), angles.end(), [&](double b) {
+                const double gap = std::fabs(a - b);
+                return std::min(gap, 2 * std::numbers::pi - gap) > 0.02;
+            });
+            if (apart) angles.push_back(a);
+        }
+        std::vector<GlVokKoor> points;
+        auto at = [&](double a) {
+            const double x = ra * std::cos(a), y = rb * std::sin(a);
+            return GlVokKoor{o.x + x * u.x + y * v.x, o.y + x * u.y + y * v.y, o.z + x * u.z + y * v.z};
+        };
+        for (double a : angles)
+            points.push_back(at(a));
+        for (int i = 0; i < std::min(inside, corners - 3); ++i) { // the centre of three corners
+            const auto k = static_cast<std::size_t>(i);
+            GlVokKoor m;
+            for (std::size_t j : {k, (k + 1) % corners, (k + 2) % corners})
+                KoorAdd(m, points[j]);
+            KoorScale(m, 1.0 / 3);
+            points.push_back(m);
+        }
+        // Candidates in a random order, a corner last (from a point inside no side is free).
+        std::vector<std::int32_t> candidates(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i)
+            candidates[i] = static_cast<std::int32_t>(i);
+        std::shuffle(candidates.begin(), candidates.end(), rng);
+        std::swap(*std::find(candidates.begin(), candidates.end(), 0), candidates.back());
+        const GlVokKoor normal = round % 3 ? n : GlVokKoor{-n.x, -n.y, -n.z};
+        const std::vector<std::uint16_t> wrapped =
+            zoz::OrderSectionPolygonByWrapping(points, candidates, normal);
+        ASSERT_EQ(OrderSectionPolygon(points, candidates, normal), wrapped) << "round " << round;
+        ASSERT_EQ(wrapped.size(), static_cast<std::size_t>(corners)) << "round " << round;
+    }
+}
+
+// On whole sections of random convex solids by random planes near their middle: wherever every
+// candidate is a corner for gift wrapping, the sort finds the same polygon. Elsewhere some
+// candidates lie on one line (the trace points of a face's edges all lie on the line where the
+// face's plane meets the cutting plane), and which of them gift wrapping takes is rounding; the
+// sort always finds a convex polygon that leaves no candidate outside.
+TEST(OrderSectionPolygon, AgreesWithGiftWrappingOnRandomSolids) {
+    std::mt19937 rng(28);
+    std::uniform_real_distribution<double> unit(0, 1);
+    int agreed = 0, rounds = 0;
+    for (int round = 0; round < 300; ++round) {
+        GlVokObj3 solid = round % 2 ? zoz::test::Prism(3 + static_cast<int>(unit(rng) * 60))
+                                    : zoz::test::Sphere(1 + static_cast<int>(unit(rng) * 10),
+                                                        3 + static_cast<int>(unit(rng) * 30));
+        // Stretched and turned: still convex.
+        const GlVokKoor e1 = RandomDirection(rng), e2 = RandomDirection(rng), e3 = RandomDirection(rng);
+        const double s1 = 0.3 + unit(rng) * 2, s2 = 0.3 + unit(rng) * 2, s3 = 0.3 + unit(rng) * 2;
+        for (GlVokKoor& p : solid.points) {
+            const GlVokKoor q = p;
+            p = {s1 * q.x * e1.x + s2 * q.y * e2.x + s3 * q.z * e3.x,
+                 s1 * q.x * e1.y + s2 * q.y * e2.y + s3 * q.z * e3.y,
+                 s1 * q.x * e1.z + s2 * q.y * e2.z + s3 * q.z * e3.z};
+        }
+        std::vector<std::vector<std::int32_t>> edges;
+        zoz::BuildEdges(solid, edges);
+        const GlVokKoor n = RandomDirection(rng);
+        GlVokKoor u = Cross(n, RandomDirection(rng)), c{unit(rng) * 0.2, unit(rng) * 0.2, unit(rng) * 0.2};
+        KoorScale(u, 1.0 / std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z));
+        const GlVokKoor v = Cross(n, u);
+        const GlVokKoor a = c, b{c.x + u.x, c.y + u.y, c.z + u.z}, d{c.x + v.x, c.y + v.y, c.z + v.z};
+        const GlVokObj3 s = zoz::CutPolyhedron(solid, edges, a, b, d);
+        std::vector<std::int32_t> candidates;
+        for (std::size_t i = 0; i < s.points.size(); ++i)
+            if (zoz::PointOnMesh(solid, s.points[i])) candidates.push_back(static_cast<std::int32_t>(i));
+        if (candidates.size() < 3) continue;
+        ++rounds;
+        const std::vector<std::uint16_t>& polygon = s.faces[0];
+        const std::vector<std::uint16_t> wrapped =
+            zoz::OrderSectionPolygonByWrapping(s.points, candidates, PlaneNormal3(a, b, d));
+        if (wrapped.size() == candidates.size()) {
+            EXPECT_EQ(polygon, wrapped) << "round " << round;
+            ++agreed;
+        }
+        // Convex, one way round, every candidate inside or on it.
+        ASSERT_GE(polygon.size(), 3u) << "round " << round;
+        double turn = 0;
+        for (std::size_t k = 0; k < polygon.size(); ++k) {
+            const GlVokKoor& p0 = s.points[polygon[k]];
+            const GlVokKoor& p1 = s.points[polygon[(k + 1) % polygon.size()]];
+            const GlVokKoor& p2 = s.points[polygon[(k + 2) % polygon.size()]];
+            const GlVokKoor side{p1.x - p0.x, p1.y - p0.y, p1.z - p0.z};
+            const GlVokKoor next{p2.x - p1.x, p2.y - p1.y, p2.z - p1.z};
+            const GlVokKoor c3 = Cross(side, next);
+            const double t = c3.x * n.x + c3.y * n.y + c3.z * n.z;
+            if (turn == 0 && std::fabs(t) > 1e-9) turn = t;
+            EXPECT_GT(t * turn, -1e-12) << "round " << round << " corner " << k; // never turns back
+            for (std::int32_t i : candidates) {
+                const GlVokKoor& q = s.points[static_cast<std::size_t>(i)];
+                const GlVokKoor w = Cross(side, {q.x - p0.x, q.y - p0.y, q.z - p0.z});
+                EXPECT_GE((w.x * n.x + w.y * n.y + w.z * n.z) * turn, -1e-9) << "round " << round;
+            }
+        }
+    }
+    EXPECT_GT(rounds, 250);
+    EXPECT_GT(agreed, rounds / 4);
 }
 
 TEST_F(BoardTest, ChosenSectionKeepsItsRecordAndFollowsAMovedPoint) {
