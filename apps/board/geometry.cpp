@@ -78,18 +78,35 @@ bool EdgeEnds(const std::vector<int32_t>& e, std::size_t n, std::size_t& u, std:
     return u < n && v < n;
 }
 
-// Where the edge lines of the polyhedron meet the plane ABC, within the world, merged when close.
-std::vector<GlVokKoor> TracePoints(const GlVokObj3& poly, const std::vector<std::vector<int32_t>>& edges,
-                                   const GlVokKoor& a, const GlVokKoor& b, const GlVokKoor& c) {
+// Where the edge lines of the polyhedron meet the plane ABC, within the world, merged when close;
+// and which of them are crossings, where the plane meets an edge between its ends.
+struct Trace {
+    std::vector<GlVokKoor> points;
+    std::vector<uint8_t> crossing;
+};
+Trace TracePoints(const GlVokObj3& poly, const std::vector<std::vector<int32_t>>& edges, const GlVokKoor& a,
+                  const GlVokKoor& b, const GlVokKoor& c) {
     std::vector<GlVokKoor> met;
+    std::vector<uint8_t> between;
     std::size_t u = 0, v = 0;
     for (const auto& e : edges) {
         if (!EdgeEnds(e, poly.points.size(), u, v)) continue;
         bool ok = false;
         const GlVokKoor x = LinePlaneIntersection(a, b, c, poly.points[v], poly.points[u], &ok);
-        if (ok && KoorInWorld(x)) met.push_back(x);
+        if (!ok || !KoorInWorld(x)) continue;
+        met.push_back(x);
+        // Between the ends within rounding: beyond them the point only lies on the edge's line.
+        const GlVokKoor &p = poly.points[u], &q = poly.points[v];
+        const double length = KoorDistance(p, q);
+        between.push_back(KoorDistance(p, x) + KoorDistance(x, q) - length <= 1e-9 * length);
     }
-    return zoz::MergeTracePoints(met);
+    Trace t;
+    std::vector<int32_t> into;
+    t.points = zoz::MergeTracePoints(met, &into);
+    t.crossing.assign(t.points.size(), 0);
+    for (std::size_t i = 0; i < met.size(); ++i)
+        if (into[i] >= 0 && between[i]) t.crossing[static_cast<std::size_t>(into[i])] = 1;
+    return t;
 }
 
 // Three points that span no plane: the area they span is nothing beside the square of their own
@@ -177,15 +194,59 @@ void EdgeExtensions(const GlVokObj3& poly, const std::vector<std::vector<int32_t
 
 namespace zoz {
 
-std::vector<GlVokKoor> MergeTracePoints(const std::vector<GlVokKoor>& met) {
+std::vector<GlVokKoor> MergeTracePoints(const std::vector<GlVokKoor>& met, std::vector<std::int32_t>* into) {
+    // A grid of cells a little wider than the merge distance: a point closer than it to another
+    // lies in the same cell or a neighbouring one (for points within a million of the origin;
+    // farther ones share one cell). Each cell lists its kept points, newest first.
+    constexpr double cell = TracePointMerge * 1.01;
+    struct Cell {
+        int32_t x = 0, y = 0, z = 0;
+        int32_t newest = -1; // -1: a free slot
+    };
+    std::size_t slots = 16;
+    while (slots < 2 * met.size())
+        slots *= 2;
+    std::vector<Cell> table(slots);
+    std::vector<int32_t> older; // per kept point, the one kept before it in its cell
+    auto cellOf = [](double v) {
+        const double q = std::floor(v / cell);
+        return q > -2e9 && q < 2e9 ? static_cast<int32_t>(q) : 0;
+    };
+    // The slot of a cell: its own, or the free one where it would go.
+    auto slotOf = [&](int32_t x, int32_t y, int32_t z) -> Cell& {
+        std::uint64_t h = static_cast<std::uint32_t>(x) * 0x9E3779B97F4A7C15ull ^
+                          static_cast<std::uint32_t>(y) * 0xC2B2AE3D27D4EB4Full ^
+                          static_cast<std::uint32_t>(z) * 0x165667B19E3779F9ull;
+        h ^= h >> 29;
+        for (std::size_t i = h & (slots - 1);; i = (i + 1) & (slots - 1)) {
+            Cell& c = table[i];
+            if (c.newest < 0 || (c.x == x && c.y == y && c.z == z)) return c;
+        }
+    };
+
     std::vector<GlVokKoor> kept;
-    for (const GlVokKoor& x : met) {
-        const bool near = std::any_of(kept.begin(), kept.end(), [&](const GlVokKoor& k) {
-            return KoorDistance(k, x) < TracePointMerge;
-        });
-        if (near) continue;
-        if (kept.size() >= static_cast<std::size_t>(OffMaxPoints)) break; // faces index 16 bits
-        kept.push_back(x);
+    if (into) into->assign(met.size(), -1);
+    for (std::size_t i = 0; i < met.size(); ++i) {
+        const GlVokKoor& p = met[i];
+        const int32_t cx = cellOf(p.x), cy = cellOf(p.y), cz = cellOf(p.z);
+        int32_t near = -1; // the first kept point that is near, as a scan in order would find
+        for (int32_t dx = -1; dx <= 1; ++dx)
+            for (int32_t dy = -1; dy <= 1; ++dy)
+                for (int32_t dz = -1; dz <= 1; ++dz)
+                    for (int32_t k = slotOf(cx + dx, cy + dy, cz + dz).newest; k >= 0;
+                         k = older[static_cast<std::size_t>(k)])
+                        if ((near < 0 || k < near) &&
+                            KoorDistance(kept[static_cast<std::size_t>(k)], p) < TracePointMerge)
+                            near = k;
+        if (near < 0) {
+            if (kept.size() >= static_cast<std::size_t>(OffMaxPoints)) break; // faces index 16 bits
+            Cell& c = slotOf(cx, cy, cz);
+            if (c.newest < 0) c = {cx, cy, cz, -1};
+            older.push_back(c.newest);
+            near = c.newest = static_cast<int32_t>(kept.size());
+            kept.push_back(p);
+        }
+        if (into) (*into)[i] = near;
     }
     return kept;
 }
@@ -225,11 +286,16 @@ GlVokObj3 CutPolyhedron(const GlVokObj3& poly, const std::vector<std::vector<std
             return s;
         }
 
-    s.points = TracePoints(poly, edges, a, b, c);
+    Trace trace = TracePoints(poly, edges, a, b, c);
+    s.points = std::move(trace.points);
     std::vector<uint8_t> onPoly(s.points.size());
     std::vector<int32_t> candidates;
-    for (std::size_t i = 0; i < s.points.size(); ++i)
-        if ((onPoly[i] = PointOnMesh(poly, s.points[i]))) candidates.push_back(static_cast<int32_t>(i));
+    for (std::size_t i = 0; i < s.points.size(); ++i) {
+        onPoly[i] = PointOnMesh(poly, s.points[i]);
+        // The corners are the crossings: a point of an edge's line beyond its ends may pass the
+        // face tests, whose tolerance is an area, far from a thin or a large face.
+        if (trace.crossing[i]) candidates.push_back(static_cast<int32_t>(i));
+    }
     s.faces.push_back(OrderSectionPolygon(s.points, candidates, PlaneNormal3(a, b, c)));
     FacePlaneLines(poly, s, onPoly);
     EdgeExtensions(poly, edges, s, onPoly);
@@ -347,12 +413,10 @@ std::vector<std::uint16_t> OrderSectionPolygon(const std::vector<GlVokKoor>& poi
     };
     std::vector<Flat> flat;
     flat.reserve(left.size());
-    double spread = 0;
     for (std::size_t k = 0; k < left.size(); ++k) {
         const GlVokKoor d = KoorSub(points[left[k]], centre);
         const double x = Dot(d, u), y = Dot(d, v);
         flat.push_back({x, y, std::atan2(y, x), x * x + y * y, left[k], k});
-        spread = std::max(spread, x * x + y * y);
     }
     // A point given twice counts once (the turn test needs two places): the earlier candidate.
     std::sort(flat.begin(), flat.end(), [](const Flat& a, const Flat& b) {
@@ -365,16 +429,17 @@ std::vector<std::uint16_t> OrderSectionPolygon(const std::vector<GlVokKoor>& poi
         return a.angle != b.angle ? a.angle < b.angle : a.r2 < b.r2;
     });
 
-    // The border by a scan round the centre from a point surely on it (the farthest along u):
-    // a point where the border would turn right lies inside and leaves it; points on a side
-    // (three in a line, within rounding) stay, as gift wrapping takes them.
+    // The border by a scan round the centre from a point surely on it (the farthest along u): a
+    // point where the border would turn right by more than the merge distance lies inside and
+    // leaves it. Points nearer the border stay: a merged trace point stands where the first of
+    // its points was met, up to that distance off, and a close corner beside it is still one.
     const std::size_t first = static_cast<std::size_t>(
         std::max_element(flat.begin(), flat.end(),
                          [](const Flat& a, const Flat& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }) -
         flat.begin());
-    const double flatTurn = 1e-12 * spread; // below rounding: three points in a line
-    auto turnsRight = [&](const Flat& a, const Flat& b, const Flat& c) {
-        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < -flatTurn;
+    auto turnsRight = [](const Flat& a, const Flat& b, const Flat& c) {
+        const double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        return cross < -TracePointMerge * std::hypot(c.x - a.x, c.y - a.y); // b that far off the line ac
     };
     std::vector<const Flat*> hull;
     for (std::size_t k = 0; k <= flat.size(); ++k) {

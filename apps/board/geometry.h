@@ -39,16 +39,18 @@ bool DoskaPointOnPolyhedron(GlVokWnd* w);
 double PlaneValue(const GlVokKoorPlosk& plane, const GlVokKoor& p);
 
 // The section of polyhedron (with the board window's edges) by the plane through A, B, C: a new
-// object the caller owns. Face 0 is the section polygon; the two-index faces after it are
+// object the caller owns. Face 0 is the section polygon, round the points where the plane
+// crosses an edge between its ends (OrderSectionPolygon); the two-index faces after it are
 // construction lines (an index of N or more in the first place, N the number of points, names
 // polyhedron vertex index - N); lines past OffMaxFaces faces in all are dropped, so that a save
 // file can hold the section. Equal or collinear A, B, C give no points and an empty face 0.
 GlVokObj3 PolyhedronSection(const GlVokObj3& polyhedron, const GlVokKoor& a, const GlVokKoor& b, GlVokWnd* w,
                             const GlVokKoor& c);
-// The section polygon: the border of the candidates in the plane of normal n (the convex hull,
+// The section polygon: the border of the candidates in the plane of normal n (their convex hull,
 // found by sorting them by their angle round their centre), from the last candidate on it and
 // first towards whichever of its two neighbours comes earlier among the candidates. Points
-// inside stay out; points on a side between two corners are in it. One or two candidates are the polygon as
+// farther inside than the trace point merge distance (0.005) stay out; points on a side or
+// nearer it are corners. One or two candidates are the polygon as
 // they are, the last first; none give an empty polygon.
 std::vector<std::uint16_t> OrderSectionPolygon(const std::vector<GlVokKoor>& points,
                                                const std::vector<std::int32_t>& candidates,
@@ -76,6 +78,8 @@ GlVokObj3 CutPolyhedron(const GlVokObj3& polyhedron, const std::vector<std::vect
 void BuildEdges(const GlVokObj3& polyhedron, std::vector<std::vector<std::int32_t>>& edges);
 void CentreMesh(GlVokObj3& mesh); // the mean of its points moved to the origin
 // The trace points of a section in the order met, each kept unless a point kept before it lies
-// closer than 0.005; at most OffMaxPoints are kept.
-std::vector<GlVokKoor> MergeTracePoints(const std::vector<GlVokKoor>& met);
+// closer than 0.005; at most OffMaxPoints are kept. into (when given) tells for each point met
+// the kept point it is or was merged into (the first of them near it), -1 past the limit.
+std::vector<GlVokKoor> MergeTracePoints(const std::vector<GlVokKoor>& met,
+                                        std::vector<std::int32_t>* into = nullptr);
 } // namespace zoz

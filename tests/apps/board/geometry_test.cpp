@@ -233,16 +233,11 @@ TEST(OrderSectionPolygon, AgreesWithGiftWrappingOnRandomConvexPolygons) {
         const double ra = 0.5 + unit(rng) * 3, rb = 0.5 + unit(rng) * 3;
         const int corners = 3 + static_cast<int>(unit(rng) * 60);
         const int inside = round % 2 ? static_cast<int>(unit(rng) * 5) : 0;
-        // Corners at least 0.02 apart in angle: three of them are never in a line within rounding.
+        // One corner in each of as many equal arcs, none at an arc's last fifth: never three in a
+        // line within rounding, and the polygon never thin.
         std::vector<double> angles;
-        while (angles.size() < static_cast<std::size_t>(corners)) {
-            const double a = unit(rng) * 2 * std::numbers::pi;
-            const bool apart = std::all_of(angles.begin(), angles.end(), [&](double b) {
-                const double gap = std::fabs(a - b);
-                return std::min(gap, 2 * std::numbers::pi - gap) > 0.02;
-            });
-            if (apart) angles.push_back(a);
-        }
+        for (int i = 0; i < corners; ++i)
+            angles.push_back(2 * std::numbers::pi * (i + 0.8 * unit(rng)) / corners);
         std::vector<GlVokKoor> points;
         auto at = [&](double a) {
             const double x = ra * std::cos(a), y = rb * std::sin(a);
@@ -250,14 +245,12 @@ TEST(OrderSectionPolygon, AgreesWithGiftWrappingOnRandomConvexPolygons) {
         };
         for (double a : angles)
             points.push_back(at(a));
-        for (int i = 0; i < std::min(inside, corners - 3); ++i) { // the centre of three corners
-            const auto k = static_cast<std::size_t>(i);
-            GlVokKoor m;
-            for (std::size_t j : {k, (k + 1) % corners, (k + 2) % corners})
-                KoorAdd(m, points[j]);
-            KoorScale(m, 1.0 / 3);
-            points.push_back(m);
-        }
+        GlVokKoor middle;
+        for (const GlVokKoor& p : points)
+            KoorAdd(middle, p);
+        KoorScale(middle, 1.0 / corners);
+        for (int i = 0; i < std::min(inside, corners); ++i) // well inside: 0.7 of the way to a corner
+            points.push_back(KoorScaleAbout(middle, points[static_cast<std::size_t>(i)], 0.7));
         // Candidates in a random order, a corner last (from a point inside no side is free).
         std::vector<std::int32_t> candidates(points.size());
         for (std::size_t i = 0; i < points.size(); ++i)
@@ -272,11 +265,64 @@ TEST(OrderSectionPolygon, AgreesWithGiftWrappingOnRandomConvexPolygons) {
     }
 }
 
-// On whole sections of random convex solids by random planes near their middle: wherever every
-// candidate is a corner for gift wrapping, the sort finds the same polygon. Elsewhere some
-// candidates lie on one line (the trace points of a face's edges all lie on the line where the
-// face's plane meets the cutting plane), and which of them gift wrapping takes is rounding; the
-// sort always finds a convex polygon that leaves no candidate outside.
+// Where the plane through c of normal n crosses the edges of a solid between their ends, points
+// closer than 0.005 counted once.
+std::vector<GlVokKoor> Crossings(const GlVokObj3& solid, const std::vector<std::vector<std::int32_t>>& edges,
+                                 const GlVokKoor& c, const GlVokKoor& n) {
+    auto side = [&](const GlVokKoor& p) { return (p.x - c.x) * n.x + (p.y - c.y) * n.y + (p.z - c.z) * n.z; };
+    std::vector<GlVokKoor> found;
+    for (const auto& e : edges) {
+        const GlVokKoor& p = solid.points[static_cast<std::size_t>(e[0])];
+        const GlVokKoor& q = solid.points[static_cast<std::size_t>(e[1])];
+        const double sp = side(p), sq = side(q);
+        if (sp * sq > 0 || sp == sq) continue;
+        const double t = sp / (sp - sq);
+        const GlVokKoor x{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z)};
+        if (std::none_of(found.begin(), found.end(),
+                         [&](const GlVokKoor& f) { return KoorDistance(f, x) < 0.005; }))
+            found.push_back(x);
+    }
+    return found;
+}
+
+// Face 0 of a section is convex, goes one way round the normal n, and has a corner at every
+// crossing and none elsewhere.
+void ExpectWholePolygon(const GlVokObj3& s, const std::vector<GlVokKoor>& crossings, const GlVokKoor& n,
+                        const std::string& what) {
+    const std::vector<std::uint16_t>& polygon = s.faces[0];
+    ASSERT_GE(polygon.size(), 3u) << what;
+    double turn = 0;
+    for (std::size_t k = 0; k < polygon.size(); ++k) {
+        const GlVokKoor& p0 = s.points[polygon[k]];
+        const GlVokKoor& p1 = s.points[polygon[(k + 1) % polygon.size()]];
+        const GlVokKoor& p2 = s.points[polygon[(k + 2) % polygon.size()]];
+        const GlVokKoor c =
+            Cross({p1.x - p0.x, p1.y - p0.y, p1.z - p0.z}, {p2.x - p1.x, p2.y - p1.y, p2.z - p1.z});
+        // Never turns back by more than the merge distance.
+        const double t = c.x * n.x + c.y * n.y + c.z * n.z;
+        if (turn == 0 && std::fabs(t) > 1e-9) turn = t;
+        EXPECT_GT(t * (turn > 0 ? 1 : -1), -0.005 * KoorDistance(p0, p2)) << what << ", corner " << k;
+    }
+    auto near = [](const GlVokKoor& p) {
+        return [&p](const GlVokKoor& q) { return KoorDistance(p, q) < 0.005 + 1e-9; };
+    };
+    std::vector<GlVokKoor> corners;
+    for (std::uint16_t i : polygon)
+        corners.push_back(s.points[i]);
+    for (const GlVokKoor& x : crossings)
+        EXPECT_TRUE(std::any_of(corners.begin(), corners.end(), near(x))) << what;
+    // A corner stands for a crossing merged into it, which may have been counted as another.
+    for (const GlVokKoor& x : corners)
+        EXPECT_TRUE(std::any_of(crossings.begin(), crossings.end(), [&x](const GlVokKoor& q) {
+            return KoorDistance(x, q) < 0.01;
+        })) << what;
+}
+
+// On whole sections of random convex solids by random planes near their middle, with the points
+// that pass the face tests as candidates: wherever every candidate is a corner for gift wrapping,
+// the sort finds the same polygon. Elsewhere some candidates lie on one line (the trace points of
+// a face's edges all lie on the line where its plane meets the cutting plane), and which of them
+// gift wrapping takes is rounding. The section's own polygon is whole and convex in every round.
 TEST(OrderSectionPolygon, AgreesWithGiftWrappingOnRandomSolids) {
     std::mt19937 rng(28);
     std::uniform_real_distribution<double> unit(0, 1);
@@ -302,40 +348,83 @@ TEST(OrderSectionPolygon, AgreesWithGiftWrappingOnRandomSolids) {
         const GlVokKoor v = Cross(n, u);
         const GlVokKoor a = c, b{c.x + u.x, c.y + u.y, c.z + u.z}, d{c.x + v.x, c.y + v.y, c.z + v.z};
         const GlVokObj3 s = zoz::CutPolyhedron(solid, edges, a, b, d);
+        ExpectWholePolygon(s, Crossings(solid, edges, c, n), n, "round " + std::to_string(round));
         std::vector<std::int32_t> candidates;
         for (std::size_t i = 0; i < s.points.size(); ++i)
             if (zoz::PointOnMesh(solid, s.points[i])) candidates.push_back(static_cast<std::int32_t>(i));
         if (candidates.size() < 3) continue;
         ++rounds;
-        const std::vector<std::uint16_t>& polygon = s.faces[0];
+        const GlVokKoor normal = PlaneNormal3(a, b, d);
         const std::vector<std::uint16_t> wrapped =
-            zoz::OrderSectionPolygonByWrapping(s.points, candidates, PlaneNormal3(a, b, d));
+            zoz::OrderSectionPolygonByWrapping(s.points, candidates, normal);
         if (wrapped.size() == candidates.size()) {
-            EXPECT_EQ(polygon, wrapped) << "round " << round;
+            EXPECT_EQ(OrderSectionPolygon(s.points, candidates, normal), wrapped) << "round " << round;
             ++agreed;
-        }
-        // Convex, one way round, every candidate inside or on it.
-        ASSERT_GE(polygon.size(), 3u) << "round " << round;
-        double turn = 0;
-        for (std::size_t k = 0; k < polygon.size(); ++k) {
-            const GlVokKoor& p0 = s.points[polygon[k]];
-            const GlVokKoor& p1 = s.points[polygon[(k + 1) % polygon.size()]];
-            const GlVokKoor& p2 = s.points[polygon[(k + 2) % polygon.size()]];
-            const GlVokKoor side{p1.x - p0.x, p1.y - p0.y, p1.z - p0.z};
-            const GlVokKoor next{p2.x - p1.x, p2.y - p1.y, p2.z - p1.z};
-            const GlVokKoor c3 = Cross(side, next);
-            const double t = c3.x * n.x + c3.y * n.y + c3.z * n.z;
-            if (turn == 0 && std::fabs(t) > 1e-9) turn = t;
-            EXPECT_GT(t * turn, -1e-12) << "round " << round << " corner " << k; // never turns back
-            for (std::int32_t i : candidates) {
-                const GlVokKoor& q = s.points[static_cast<std::size_t>(i)];
-                const GlVokKoor w = Cross(side, {q.x - p0.x, q.y - p0.y, q.z - p0.z});
-                EXPECT_GE((w.x * n.x + w.y * n.y + w.z * n.z) * turn, -1e-9) << "round " << round;
-            }
         }
     }
     EXPECT_GT(rounds, 250);
     EXPECT_GT(agreed, rounds / 4);
+}
+
+// A plane through the middle of a solid of many vertices gives the whole section.
+TEST(OrderSectionPolygon, LargeSectionsAreWhole) {
+    // The plane 0.9 x + 0.3 y + 0.31 z = 0.013.
+    const GlVokKoor a{0.013 / 0.9, 0, 0}, b{0, 0.013 / 0.3, 0}, c{0, 0, 0.013 / 0.31};
+    const GlVokKoor n = PlaneNormal3(a, b, c);
+    struct Case {
+        const char* name;
+        GlVokObj3 solid;
+        std::size_t corners; // at least
+    } cases[] = {
+        {"125-sided prism", zoz::test::Prism(125), 25},
+        {"500-sided prism", zoz::test::Prism(500), 90},
+        {"sphere of 20 rings of 50", zoz::test::Sphere(20, 50), 60},
+    };
+    for (const Case& k : cases) {
+        std::vector<std::vector<std::int32_t>> edges;
+        zoz::BuildEdges(k.solid, edges);
+        const GlVokObj3 s = zoz::CutPolyhedron(k.solid, edges, a, b, c);
+        ExpectWholePolygon(s, Crossings(k.solid, edges, a, n), n, k.name);
+        EXPECT_GE(s.faces[0].size(), k.corners) << k.name;
+    }
+}
+
+// The merge keeps what a scan over every kept point keeps, on clusters of close points, points
+// on a grid of the merge distance and points far out in the world.
+TEST(MergeTracePoints, KeepsWhatAScanOverEveryKeptPointKeeps) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<GlVokKoor> met;
+        const double spread = round % 3 == 0 ? 0.05 : round % 3 == 1 ? 1 : 1000;
+        for (int i = 0; i < 300; ++i) {
+            if (round % 4 == 0) // on the grid of steps of 0.0025, within rounding of the merge distance
+                met.push_back({0.0025 * static_cast<int>(unit(rng) * 20),
+                               0.0025 * static_cast<int>(unit(rng) * 20),
+                               0.0025 * static_cast<int>(unit(rng) * 3) - 3});
+            else if (!met.empty() && unit(rng) < 0.4) { // beside an earlier one
+                const GlVokKoor& p = met[static_cast<std::size_t>(unit(rng) * met.size())];
+                met.push_back({p.x + (unit(rng) - 0.5) * 0.012, p.y + (unit(rng) - 0.5) * 0.012, p.z});
+            } else {
+                met.push_back(
+                    {(unit(rng) - 0.5) * spread, (unit(rng) - 0.5) * spread, (unit(rng) - 0.5) * spread});
+            }
+        }
+        std::vector<GlVokKoor> scanned;
+        std::vector<std::int32_t> scannedInto;
+        for (const GlVokKoor& x : met) {
+            const auto near = std::find_if(scanned.begin(), scanned.end(),
+                                           [&](const GlVokKoor& k) { return KoorDistance(k, x) < 0.005; });
+            scannedInto.push_back(static_cast<std::int32_t>(near - scanned.begin()));
+            if (near == scanned.end()) scanned.push_back(x);
+        }
+        std::vector<std::int32_t> into;
+        const std::vector<GlVokKoor> kept = zoz::MergeTracePoints(met, &into);
+        ASSERT_EQ(kept.size(), scanned.size()) << "round " << round;
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            EXPECT_TRUE(kept[i].x == scanned[i].x && kept[i].y == scanned[i].y && kept[i].z == scanned[i].z);
+        EXPECT_EQ(into, scannedInto) << "round " << round;
+    }
 }
 
 TEST_F(BoardTest, ChosenSectionKeepsItsRecordAndFollowsAMovedPoint) {
