@@ -464,47 +464,6 @@ std::vector<std::uint16_t> OrderSectionPolygon(const std::vector<GlVokKoor>& poi
     return face;
 }
 
-std::vector<std::uint16_t> zoz::OrderSectionPolygonByWrapping(const std::vector<GlVokKoor>& points,
-                                                              const std::vector<std::int32_t>& candidates,
-                                                              const GlVokKoor& n) {
-    std::vector<std::uint16_t> face;
-    std::vector<std::uint16_t> left;
-    for (std::int32_t i : candidates)
-        if (i >= 0 && static_cast<std::size_t>(i) < points.size() && i <= 0xFFFF)
-            left.push_back(static_cast<std::uint16_t>(i));
-    if (left.size() < 3) return face;
-    face.push_back(left.back());
-    left.pop_back();
-    bool added = true;
-    while (added && !left.empty()) {
-        added = false;
-        const GlVokKoor& last = points[face.back()];
-        const GlVokKoor up{last.x + n.x, last.y + n.y, last.z + n.z};
-        for (std::size_t ci = 0; ci < left.size() && !added; ++ci) {
-            const GlVokKoorPlosk q = PlaneFrom3Points(last, points[left[ci]], up);
-            // The first non-zero side sets the sign; a point on the other side rejects the candidate.
-            int sign = 0;
-            auto rejects = [&](std::uint16_t k) {
-                const double v = PlaneValue(q, points[k]);
-                if (v == 0) return false;
-                const int s = v > 0 ? 1 : -1;
-                if (sign == 0) sign = s;
-                return s != sign;
-            };
-            bool rejected = false;
-            for (std::size_t j = 0; j < left.size() && !rejected; ++j)
-                rejected = j != ci && rejects(left[j]);
-            for (std::size_t j = 0; j + 1 < face.size() && !rejected; ++j)
-                rejected = rejects(face[j]);
-            if (rejected) continue;
-            face.push_back(left[ci]);
-            left.erase(left.begin() + static_cast<std::ptrdiff_t>(ci));
-            added = true;
-        }
-    }
-    return face;
-}
-
 void DoskaUpdateDependentPoint(GlVokWnd* w, std::int32_t k) {
     if (!zoz::WndAlive(w) || k < 0 || static_cast<std::size_t>(k) >= BoardDeps(w).size()) return;
     DDPoint& d = BoardDeps(w)[static_cast<std::size_t>(k)];

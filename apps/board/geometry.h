@@ -65,12 +65,6 @@ void DoskaUpdateDependentPoint(GlVokWnd* w, std::int32_t k);
 bool SectionFromChosen(GlVokWnd* w, const DPoint (&chosen)[3]);
 
 namespace zoz {
-// The polygon by gift wrapping, kept to compare with: starting from the last candidate, each
-// pass appends the first candidate that leaves every other candidate and every point taken so
-// far on one side.
-std::vector<std::uint16_t> OrderSectionPolygonByWrapping(const std::vector<GlVokKoor>& points,
-                                                         const std::vector<std::int32_t>& candidates,
-                                                         const GlVokKoor& n);
 // The cores of the procedures above, on a mesh and its edge list.
 bool PointOnMesh(const GlVokObj3& mesh, const GlVokKoor& p);
 GlVokObj3 CutPolyhedron(const GlVokObj3& polyhedron, const std::vector<std::vector<std::int32_t>>& edges,

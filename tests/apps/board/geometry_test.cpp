@@ -219,6 +219,49 @@ GlVokKoor Cross(const GlVokKoor& a, const GlVokKoor& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
+// The polygon by gift wrapping, the plain and slow way to the same polygon, to compare with: starting
+// from the last candidate, each pass appends the first candidate that leaves every other
+// candidate and every point taken so far on one side.
+std::vector<std::uint16_t> WrappedPolygon(const std::vector<GlVokKoor>& points,
+                                          const std::vector<std::int32_t>& candidates, const GlVokKoor& n) {
+    std::vector<std::uint16_t> face;
+    std::vector<std::uint16_t> left;
+    for (std::int32_t i : candidates)
+        if (i >= 0 && static_cast<std::size_t>(i) < points.size() && i <= 0xFFFF)
+            left.push_back(static_cast<std::uint16_t>(i));
+    if (left.size() < 3) return face;
+    face.push_back(left.back());
+    left.pop_back();
+    bool added = true;
+    while (added && !left.empty()) {
+        added = false;
+        const GlVokKoor& last = points[face.back()];
+        const GlVokKoor up{last.x + n.x, last.y + n.y, last.z + n.z};
+        for (std::size_t ci = 0; ci < left.size() && !added; ++ci) {
+            const GlVokKoorPlosk q = PlaneFrom3Points(last, points[left[ci]], up);
+            // The first non-zero side sets the sign; a point on the other side rejects the candidate.
+            int sign = 0;
+            auto rejects = [&](std::uint16_t k) {
+                const double v = PlaneValue(q, points[k]);
+                if (v == 0) return false;
+                const int s = v > 0 ? 1 : -1;
+                if (sign == 0) sign = s;
+                return s != sign;
+            };
+            bool rejected = false;
+            for (std::size_t j = 0; j < left.size() && !rejected; ++j)
+                rejected = j != ci && rejects(left[j]);
+            for (std::size_t j = 0; j + 1 < face.size() && !rejected; ++j)
+                rejected = rejects(face[j]);
+            if (rejected) continue;
+            face.push_back(left[ci]);
+            left.erase(left.begin() + static_cast<std::ptrdiff_t>(ci));
+            added = true;
+        }
+    }
+    return face;
+}
+
 // The sort round the centre gives what gift wrapping gives, start and direction included, on
 // convex polygons in random planes with points inside them among the candidates.
 TEST(OrderSectionPolygon, AgreesWithGiftWrappingOnRandomConvexPolygons) {
@@ -258,8 +301,7 @@ TEST(OrderSectionPolygon, AgreesWithGiftWrappingOnRandomConvexPolygons) {
         std::shuffle(candidates.begin(), candidates.end(), rng);
         std::swap(*std::find(candidates.begin(), candidates.end(), 0), candidates.back());
         const GlVokKoor normal = round % 3 ? n : GlVokKoor{-n.x, -n.y, -n.z};
-        const std::vector<std::uint16_t> wrapped =
-            zoz::OrderSectionPolygonByWrapping(points, candidates, normal);
+        const std::vector<std::uint16_t> wrapped = WrappedPolygon(points, candidates, normal);
         ASSERT_EQ(OrderSectionPolygon(points, candidates, normal), wrapped) << "round " << round;
         ASSERT_EQ(wrapped.size(), static_cast<std::size_t>(corners)) << "round " << round;
     }
@@ -355,8 +397,7 @@ TEST(OrderSectionPolygon, AgreesWithGiftWrappingOnRandomSolids) {
         if (candidates.size() < 3) continue;
         ++rounds;
         const GlVokKoor normal = PlaneNormal3(a, b, d);
-        const std::vector<std::uint16_t> wrapped =
-            zoz::OrderSectionPolygonByWrapping(s.points, candidates, normal);
+        const std::vector<std::uint16_t> wrapped = WrappedPolygon(s.points, candidates, normal);
         if (wrapped.size() == candidates.size()) {
             EXPECT_EQ(OrderSectionPolygon(s.points, candidates, normal), wrapped) << "round " << round;
             ++agreed;
