@@ -43,15 +43,16 @@ double PlaneValue(const GlVokKoorPlosk& plane, const GlVokKoor& p);
 // crosses an edge between its ends (OrderSectionPolygon); the two-index faces after it are
 // construction lines (an index of N or more in the first place, N the number of points, names
 // polyhedron vertex index - N); lines past OffMaxFaces faces in all are dropped, so that a save
-// file can hold the section. Equal or collinear A, B, C give no points and an empty face 0.
+// file can hold the section. A, B, C that span no plane (equal, or in a line within GeomEps of
+// the square of their spread) give no points and an empty face 0.
 GlVokObj3 PolyhedronSection(const GlVokObj3& polyhedron, const GlVokKoor& a, const GlVokKoor& b, GlVokWnd* w,
                             const GlVokKoor& c);
 // The section polygon: the border of the candidates in the plane of normal n (their convex hull,
 // found by sorting them by their angle round their centre), from the last candidate on it and
 // first towards whichever of its two neighbours comes earlier among the candidates. Points
 // farther inside than the trace point merge distance (0.005) stay out; points on a side or
-// nearer it are corners. One or two candidates are the polygon as
-// they are, the last first; none give an empty polygon.
+// nearer it are corners. One or two candidates are the polygon as they are, the last first;
+// none give an empty polygon.
 std::vector<std::uint16_t> OrderSectionPolygon(const std::vector<GlVokKoor>& points,
                                                const std::vector<std::int32_t>& candidates,
                                                const GlVokKoor& n);
@@ -61,7 +62,7 @@ std::vector<std::uint16_t> OrderSectionPolygon(const std::vector<GlVokKoor>& poi
 // longer resolves.
 void DoskaUpdateDependentPoint(GlVokWnd* w, std::int32_t k);
 // Appends the section through the three chosen points and its dependency record; false (nothing
-// added) when a point does not resolve or the three are equal or collinear.
+// added) when a point does not resolve or the three span no plane.
 bool SectionFromChosen(GlVokWnd* w, const DPoint (&chosen)[3]);
 
 namespace zoz {
