@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
 #include "apps/board/geometry.h"
+#include "apps/board/settings.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "tests/apps/board/board_fixture.h"
+#include "tests/toolkit/formats/off_variants.h"
+#include "toolkit/dialogs/file_dialog.h"
+#include "toolkit/formats/off.h"
 #include "toolkit/geometry/mesh.h"
 
 namespace {
@@ -17,6 +25,12 @@ using zoz::test::ScopedTempDir;
 
 constexpr char TitleImpossible[] = "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE";
 constexpr char TextDamaged[] = "\xD4\xE0\xE9\xEB \xEF\xEE\xE2\xF0\xE5\xE6\xE4\xE5\xED";
+// "Cохранение загружено успешно!", its first letter a Latin C.
+constexpr char TextLoaded[] = "C\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE5 \xE7\xE0\xE3\xF0\xF3\xE6\xE5\xED\xEE "
+                              "\xF3\xF1\xEF\xE5\xF8\xED\xEE!";
+// "Невозможно установить тип файла"
+constexpr char TextUnknownType[] = "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE \xF3\xF1\xF2\xE0\xED\xEE"
+                                   "\xE2\xE8\xF2\xFC \xF2\xE8\xEF \xF4\xE0\xE9\xEB\xE0";
 
 std::string Saved(GlVokWnd* w) {
     zoz::TextOut out;
@@ -215,6 +229,52 @@ TEST_F(BoardTest, OffFilesImportCentredIntoTheBoard) {
     ASSERT_TRUE(DoskaSaveZsd(board, "moved.zsd"));
     ASSERT_TRUE(DoskaLoadZsd("moved.zsd", board, false));
     EXPECT_EQ(BoardPolyhedron(board).points[0].x, 6);
+}
+
+// The OFF variants that tools write, each chosen in the board's load dialog: the same
+// tetrahedron, centred.
+TEST_F(BoardTest, OffVariantsLoadThroughTheLoadDialog) {
+    ScopedTempDir dir;
+    for (const auto& v : zoz::test::OffVariants) {
+        ASSERT_TRUE(WriteText("v.off", v.text));
+        FillEveryKind(board);
+        DoskaLoadDialog(board);
+        const auto load = reinterpret_cast<FileDlgCallback>(TopWnd()->UserMemory.Pointers[0]);
+        ASSERT_TRUE(load("v.off", board, 1)) << v.what;
+        EXPECT_EQ(TopText(), TextLoaded) << v.what;
+        const auto& points = BoardPolyhedron(board).points;
+        ASSERT_EQ(points.size(), 4u) << v.what;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const GlVokKoor expected = {i == 1 ? 0.75 : -0.25, i == 2 ? 0.75 : -0.25, i == 3 ? 0.75 : -0.25};
+            EXPECT_DOUBLE_EQ(points[i].x, expected.x) << v.what << " point " << i;
+            EXPECT_DOUBLE_EQ(points[i].y, expected.y) << v.what << " point " << i;
+            EXPECT_DOUBLE_EQ(points[i].z, expected.z) << v.what << " point " << i;
+        }
+        EXPECT_EQ(BoardPolyhedron(board).faces, zoz::test::OffVariantFaces) << v.what;
+        EXPECT_EQ(BoardEdges(board).size(), 6u) << v.what;
+        EXPECT_TRUE(BoardUserPoints(board).empty() && BoardDeps(board).empty()) << v.what;
+    }
+}
+
+TEST_F(BoardTest, OffFilesOfAnotherDimensionOrBinaryAreRefusedSayingWhy) {
+    ScopedTempDir dir;
+    const std::string dimension = W1251("Загрузить можно только трехмерный многогранник");
+    const std::string binary = W1251("Двоичный файл OFF загрузить нельзя, нужен текстовый");
+    std::vector<std::pair<const char*, std::string>> cases;
+    for (const char* text : zoz::test::OffOtherDimensions)
+        cases.emplace_back(text, dimension);
+    for (const char* text : zoz::test::OffBinaries)
+        cases.emplace_back(text, binary);
+    cases.emplace_back("# not even an OFF file\nZSD (v.6)\n", TextUnknownType);
+    FillEveryKind(board);
+    const std::string before = Saved(board);
+    for (const auto& [text, message] : cases) {
+        ASSERT_TRUE(WriteText("r.off", text));
+        EXPECT_FALSE(DoskaLoadZsd("r.off", board, true)) << text;
+        EXPECT_EQ(TopCaption(), TitleImpossible) << text;
+        EXPECT_EQ(TopText(), message) << text;
+        EXPECT_EQ(Saved(board), before) << text;
+    }
 }
 
 // Every file cut short before its last line is refused and changes nothing.
