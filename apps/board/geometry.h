@@ -67,4 +67,11 @@ GlVokObj3 CutPolyhedron(const GlVokObj3& polyhedron, const std::vector<std::vect
                         const GlVokKoor& a, const GlVokKoor& b, const GlVokKoor& c);
 void BuildEdges(const GlVokObj3& polyhedron, std::vector<std::vector<std::int32_t>>& edges);
 void CentreMesh(GlVokObj3& mesh); // the mean of its points moved to the origin
+// The size of the built-in solids: the cube, the tetrahedron, the octahedron and the icosahedron
+// are 2 across, and the board's sizes, steps and tolerances are made for them.
+constexpr double BuiltInSolidSize = 2;
+// An imported mesh made to fit the board: centred (CentreMesh), then scaled uniformly about the
+// origin so that the largest side of its bounding box is BuiltInSolidSize. A mesh of one point
+// ends at the origin; no size overflows on the way.
+void FitImportedMesh(GlVokObj3& mesh);
 } // namespace zoz

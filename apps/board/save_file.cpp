@@ -356,7 +356,7 @@ BoardFileRead ParseBoardFile(std::string_view text, GlVokWndUserMemory& board, b
             break;
         }
         if (ParseOffFile(text, BoardPolyhedron(t), r.error)) {
-            CentreMesh(BoardPolyhedron(t));
+            FitImportedMesh(BoardPolyhedron(t));
             r.error.clear();
         } else {
             r.line = LineOf(r.error);

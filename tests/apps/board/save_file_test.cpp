@@ -232,7 +232,7 @@ TEST_F(BoardTest, OffFilesImportCentredIntoTheBoard) {
 }
 
 // The OFF variants that tools write, each chosen in the board's load dialog: the same
-// tetrahedron, centred.
+// tetrahedron, centred and scaled to the built-in solids' size (from 1 across to 2).
 TEST_F(BoardTest, OffVariantsLoadThroughTheLoadDialog) {
     ScopedTempDir dir;
     for (const auto& v : zoz::test::OffVariants) {
@@ -245,7 +245,7 @@ TEST_F(BoardTest, OffVariantsLoadThroughTheLoadDialog) {
         const auto& points = BoardPolyhedron(board).points;
         ASSERT_EQ(points.size(), 4u) << v.what;
         for (std::size_t i = 0; i < 4; ++i) {
-            const GlVokKoor expected = {i == 1 ? 0.75 : -0.25, i == 2 ? 0.75 : -0.25, i == 3 ? 0.75 : -0.25};
+            const GlVokKoor expected = {i == 1 ? 1.5 : -0.5, i == 2 ? 1.5 : -0.5, i == 3 ? 1.5 : -0.5};
             EXPECT_DOUBLE_EQ(points[i].x, expected.x) << v.what << " point " << i;
             EXPECT_DOUBLE_EQ(points[i].y, expected.y) << v.what << " point " << i;
             EXPECT_DOUBLE_EQ(points[i].z, expected.z) << v.what << " point " << i;
@@ -275,6 +275,58 @@ TEST_F(BoardTest, OffFilesOfAnotherDimensionOrBinaryAreRefusedSayingWhy) {
         EXPECT_EQ(TopText(), message) << text;
         EXPECT_EQ(Saved(board), before) << text;
     }
+}
+
+// A box of the given sides at the given corner, as an OFF file.
+std::string BoxOff(double sx, double sy, double sz, double at) {
+    std::string text = "OFF\n8 6 12\n";
+    for (int i = 0; i < 8; ++i)
+        text += std::to_string(at + (i & 1 ? sx : 0)) + ' ' + std::to_string(at + (i & 2 ? sy : 0)) + ' ' +
+                std::to_string(at + (i & 4 ? sz : 0)) + '\n';
+    return text + "4 0 2 3 1\n4 4 5 7 6\n4 0 1 5 4\n4 2 6 7 3\n4 0 4 6 2\n4 1 3 7 5\n";
+}
+
+std::array<double, 3> Extents(const GlVokObj3& o) {
+    GlVokKoor lo = o.points[0], hi = o.points[0];
+    for (const GlVokKoor& p : o.points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    return {hi.x - lo.x, hi.y - lo.y, hi.z - lo.z};
+}
+
+// A part 900 units across and one 0.1 across both come in at the size of the built-in cube,
+// centred, their proportions kept; a save file keeps the size it was saved with.
+TEST_F(BoardTest, ImportedMeshesTakeTheBuiltInSolidsSize) {
+    ScopedTempDir dir;
+    DoskaNewPolyhedron(board, MakeCube);
+    const double builtIn = Extents(BoardPolyhedron(board))[0];
+    ASSERT_EQ(builtIn, 2);
+    for (const auto& [sides, at] : {std::pair{std::array<double, 3>{900, 450, 300}, 5000.0},
+                                    std::pair{std::array<double, 3>{0.05, 0.1, 0.025}, 0.3}}) {
+        ASSERT_TRUE(WriteText("part.off", BoxOff(sides[0], sides[1], sides[2], at)));
+        ASSERT_TRUE(DoskaLoadZsd("part.off", board, true)) << sides[0];
+        const auto e = Extents(BoardPolyhedron(board));
+        const double largest = std::max({sides[0], sides[1], sides[2]});
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(e[k], builtIn * sides[k] / largest, 1e-9) << sides[0] << " axis " << k;
+        GlVokKoor sum;
+        for (const GlVokKoor& p : BoardPolyhedron(board).points)
+            sum = {sum.x + p.x, sum.y + p.y, sum.z + p.z};
+        EXPECT_NEAR(std::fabs(sum.x) + std::fabs(sum.y) + std::fabs(sum.z), 0, 1e-9) << sides[0];
+    }
+    // The reader itself keeps the file's numbers.
+    GlVokObj3 raw;
+    std::string error;
+    ASSERT_TRUE(ParseOffFile(BoxOff(900, 450, 300, 5000), raw, error)) << error;
+    EXPECT_EQ(Extents(raw)[0], 900);
+    // The board's own save is loaded at its own size.
+    ASSERT_TRUE(ParseOffFile(BoxOff(900, 450, 300, 5000), BoardPolyhedron(board), error));
+    ASSERT_TRUE(DoskaSaveZsd(board, "big.zsd"));
+    GlVokWnd* other = NewBoard();
+    ASSERT_TRUE(DoskaLoadZsd("big.zsd", other, true));
+    EXPECT_EQ(Extents(BoardPolyhedron(other))[0], 900);
+    EXPECT_EQ(BoardPolyhedron(other).points[0].x, 5000);
 }
 
 // Every file cut short before its last line is refused and changes nothing.
