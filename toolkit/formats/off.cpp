@@ -109,25 +109,11 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-bool IsSeparator(char c) {
-    return IsBlank(c) || c == '\r' || c == '\n';
-}
-
 // Past blanks and tabs on the current line: true when something else follows on it.
 bool MoreOnLine(zoz::TextIn& f) {
     while (!f.AtEnd() && IsBlank(f.text[f.pos]))
         ++f.pos;
     return !f.AtLineEnd();
-}
-
-// The next word, across blanks and line ends.
-std::string_view NextWord(zoz::TextIn& f) {
-    while (!f.AtEnd() && IsSeparator(f.text[f.pos]))
-        ++f.pos;
-    const std::size_t start = f.pos;
-    while (!f.AtEnd() && !IsSeparator(f.text[f.pos]))
-        ++f.pos;
-    return f.text.substr(start, f.pos - start);
 }
 
 // The text with every comment ('#' to the end of its line) taken out; line ends are kept, so
@@ -188,14 +174,14 @@ OffPrefix PrefixOf(std::string_view word) {
 // or breaks before the dimension, the kind is Mesh and f carries the error.
 OffKeyword ReadKeyword(zoz::TextIn& f, std::string& why) {
     if (f.text.substr(0, 3) == "\xEF\xBB\xBF") f.pos = 3; // a byte order mark some editors write
-    const std::string_view word = NextWord(f);
+    const std::string_view word = zoz::ReadWord(f);
     const OffPrefix prefix = PrefixOf(word);
     if (!prefix.valid) {
         why = "not an OFF file (it does not begin with an OFF keyword)";
         return OffKeyword::None;
     }
     zoz::TextIn ahead = f;
-    if (MoreOnLine(ahead) && UpperCaseStr(NextWord(ahead)) == "BINARY") {
+    if (MoreOnLine(ahead) && UpperCaseStr(zoz::ReadWord(ahead)) == "BINARY") {
         why = "binary OFF data, not text";
         return OffKeyword::Binary;
     }
