@@ -334,6 +334,49 @@ void zoz::CentreMesh(GlVokObj3& mesh) {
         KoorAdd(p, mean);
 }
 
+namespace {
+
+void ScalePoints(std::vector<GlVokKoor>& points, double k) {
+    for (GlVokKoor& p : points)
+        KoorScale(p, k);
+}
+
+// The largest side of the points' bounding box.
+double LargestExtent(const std::vector<GlVokKoor>& points) {
+    GlVokKoor lo = points[0], hi = points[0];
+    for (const GlVokKoor& p : points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    return std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
+}
+
+} // namespace
+
+void zoz::FitImportedMesh(GlVokObj3& mesh) {
+    auto& points = mesh.points;
+    if (points.empty()) return;
+    // First brought near 1 by powers of two, which are exact, so that neither the mean nor the
+    // differences overflow for a mesh near the largest doubles.
+    double largest = 0;
+    for (const GlVokKoor& p : points)
+        largest = std::max({largest, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+    if (largest > 0) {
+        int e = 0;
+        std::frexp(largest, &e);
+        ScalePoints(points, std::ldexp(1.0, -e / 2)); // in two steps: 2^-e alone may overflow
+        ScalePoints(points, std::ldexp(1.0, -e - -e / 2));
+    }
+    CentreMesh(mesh);
+    double extent = LargestExtent(points);
+    if (extent <= 0) return;
+    if (extent < 0x1p-900) { // so that the factor below stays finite
+        ScalePoints(points, 0x1p600);
+        extent = LargestExtent(points);
+    }
+    ScalePoints(points, BuiltInSolidSize / extent);
+}
+
 void DoskaNewPolyhedron(GlVokWnd* w, void (*make)(GlVokObj3&)) {
     if (!zoz::WndAlive(w) || !make) return;
     DoskaClear(w);

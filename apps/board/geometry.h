@@ -77,4 +77,11 @@ void CentreMesh(GlVokObj3& mesh); // the mean of its points moved to the origin
 // the kept point it is or was merged into (the first of them near it), -1 past the limit.
 std::vector<GlVokKoor> MergeTracePoints(const std::vector<GlVokKoor>& met,
                                         std::vector<std::int32_t>* into = nullptr);
+// The size of the built-in solids: the cube, the tetrahedron, the octahedron and the icosahedron
+// are 2 across, and the board's sizes, steps and tolerances are made for them.
+constexpr double BuiltInSolidSize = 2;
+// An imported mesh made to fit the board: centred (CentreMesh), then scaled uniformly about the
+// origin so that the largest side of its bounding box is BuiltInSolidSize. A mesh of one point
+// ends at the origin; no size overflows on the way.
+void FitImportedMesh(GlVokObj3& mesh);
 } // namespace zoz

@@ -346,17 +346,27 @@ BoardFileRead ParseBoardFile(std::string_view text, GlVokWndUserMemory& board, b
             return r;
         }
         r.error = CheckBoard(t);
-    } else if (kind == "OFF" && (header.size() == 3 || header[3] == ' ' || header[3] == '\t')) {
-        r.kind = BoardFileKind::Off;
+    } else {
+        switch (OffKeywordOf(text)) {
+        case OffKeyword::None:
+            r.error = "neither a save file nor an OFF file";
+            return r;
+        case OffKeyword::OtherDimension:
+            r.kind = BoardFileKind::OffDimension;
+            break;
+        case OffKeyword::Binary:
+            r.kind = BoardFileKind::OffBinary;
+            break;
+        case OffKeyword::Mesh:
+            r.kind = BoardFileKind::Off;
+            break;
+        }
         if (ParseOffFile(text, BoardPolyhedron(t), r.error)) {
-            CentreMesh(BoardPolyhedron(t));
+            FitImportedMesh(BoardPolyhedron(t));
             r.error.clear();
         } else {
             r.line = LineOf(r.error);
         }
-    } else {
-        r.error = "neither a save file nor an OFF file";
-        return r;
     }
     r.ok = r.error.empty();
     if (r.ok) TakeBoard(board, std::move(t));
@@ -400,6 +410,10 @@ bool DoskaLoadZsd(std::string_view fileName, GlVokWnd* w, bool interactive) {
         WndMessageBox(w, TitleImpossible, TextNeedVersion + std::to_string(ZsdVersion) + ")");
     } else if (r.kind == zoz::BoardFileKind::Unknown) {
         WndMessageBox(w, TitleImpossible, TextUnknownType);
+    } else if (r.kind == zoz::BoardFileKind::OffDimension) {
+        WndMessageBox(w, TitleImpossible, W1251("Загрузить можно только трехмерный многогранник"));
+    } else if (r.kind == zoz::BoardFileKind::OffBinary) {
+        WndMessageBox(w, TitleImpossible, W1251("Двоичный файл OFF загрузить нельзя, нужен текстовый"));
     } else {
         std::string text = TextDamaged;
         if (r.line > 0) text += TextOnLine + std::to_string(r.line) + ")";

@@ -41,6 +41,8 @@ enum class BoardFileKind {
     Zsd,          // a save file of this version
     Off,          // a plain OFF file
     OtherVersion, // a save file of another version
+    OffDimension, // an OFF file of points of another dimension
+    OffBinary,    // a binary OFF file
     Unknown,      // neither
 };
 struct BoardFileRead {
@@ -51,7 +53,9 @@ struct BoardFileRead {
 };
 // Reads a whole file's text into board. A save file replaces the scene, the colours and sizes
 // (as many as the board has slots) and, with readCamera, the camera; an OFF file replaces the
-// scene by its polyhedron, centred. The board is left as it was unless ok.
+// scene by its polyhedron, centred and scaled to the built-in solids' size. A file is a save file
+// by its first line, else an OFF file by its keyword (after any comment lines). The board is left
+// as it was unless ok.
 BoardFileRead ParseBoardFile(std::string_view text, GlVokWndUserMemory& board, bool readCamera);
 
 } // namespace zoz

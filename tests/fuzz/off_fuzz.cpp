@@ -1,6 +1,6 @@
 // Any bytes as an OFF block and as an OFF file: the readers either refuse them (saying why, the
 // mesh untouched) or give a mesh that is written and read again as the same mesh. The file
-// reader's faces name only its own points.
+// reader's faces name only its own points, and it reads only what the keyword calls a 3-D mesh.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -46,7 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     GlVokObj3 f;
     std::string error;
-    if (ParseOffFile(text, f, error)) {
+    const bool parsed = ParseOffFile(text, f, error);
+    // Only a file whose keyword announces a 3-D text mesh is read, and the board tells its files
+    // apart by that keyword.
+    if (parsed && OffKeywordOf(text) != OffKeyword::Mesh) std::abort();
+    if (parsed) {
         for (const auto& face : f.faces)
             for (auto index : face)
                 if (index >= f.points.size()) std::abort();

@@ -29,9 +29,11 @@ std::string Text(const GlVokWndUserMemory& m, bool* ok = nullptr) {
     return out.text;
 }
 
-bool AllFinite(const GlVokObj3& o) {
+// Every coordinate finite and, when bound is given, at most that far from the origin.
+bool AllFinite(const GlVokObj3& o, double bound = HUGE_VAL) {
     for (const GlVokKoor& p : o.points)
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+        for (double v : {p.x, p.y, p.z})
+            if (!std::isfinite(v) || std::fabs(v) > bound * (1 + 1e-12)) return false;
     return true;
 }
 
@@ -99,13 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     CheckReferences(board);
 
+    // An imported polyhedron is centred and brought to the built-in solids' size, whatever its
+    // numbers: it is finite and fits.
+    if (r.kind == zoz::BoardFileKind::Off && !AllFinite(BoardPolyhedron(board), zoz::BuiltInSolidSize))
+        std::abort();
     bool written = false;
     const std::string saved = Text(board, &written);
-    if (!written) {
-        // Only an imported polyhedron, centred, can overflow to infinity.
-        if (r.kind != zoz::BoardFileKind::Off || AllFinite(BoardPolyhedron(board))) std::abort();
-        return 0;
-    }
+    if (!written) std::abort();
     GlVokWndUserMemory again = EmptyBoard();
     if (!zoz::ParseBoardFile(saved, again, true).ok || Text(again) != saved) std::abort();
 

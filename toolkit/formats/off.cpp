@@ -109,6 +109,13 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// Past blanks and tabs on the current line: true when something else follows on it.
+bool MoreOnLine(zoz::TextIn& f) {
+    while (!f.AtEnd() && IsBlank(f.text[f.pos]))
+        ++f.pos;
+    return !f.AtLineEnd();
+}
+
 // The text with every comment ('#' to the end of its line) taken out; line ends are kept, so
 // messages still name the right line.
 std::string WithoutComments(std::string_view text) {
@@ -125,6 +132,76 @@ std::string WithoutComments(std::string_view text) {
     return out;
 }
 
+// What a keyword's letters before "OFF" announce: "ST" texture coordinates, "C" colours, "N"
+// normals after each point (all ignored here), "4" a fourth coordinate, "n" a dimension of its
+// own after the keyword. Each at most once; anything else is no OFF keyword.
+struct OffPrefix {
+    bool valid = false;
+    bool homogeneous = false; // "4"
+    bool dimension = false;   // "n"
+};
+
+OffPrefix PrefixOf(std::string_view word) {
+    OffPrefix r;
+    if (word.size() < 3 || UpperCaseStr(word.substr(word.size() - 3)) != "OFF") return r;
+    const std::string_view prefix = word.substr(0, word.size() - 3);
+    bool texture = false, colour = false, normal = false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        const char c = prefix[i];
+        bool* seen = nullptr;
+        if ((c == 'S' || c == 's') && i + 1 < prefix.size() &&
+            (prefix[i + 1] == 'T' || prefix[i + 1] == 't')) {
+            seen = &texture;
+            ++i;
+        } else if (c == 'C' || c == 'c') {
+            seen = &colour;
+        } else if (c == 'N') {
+            seen = &normal;
+        } else if (c == '4') {
+            seen = &r.homogeneous;
+        } else if (c == 'n') {
+            seen = &r.dimension;
+        }
+        if (!seen || *seen) return r;
+        *seen = true;
+    }
+    r.valid = true;
+    return r;
+}
+
+// Reads the keyword (after blank and comment lines) and, for "nOFF", the dimension; f is left
+// after them on their line. why says what refuses the file; for an OFF keyword whose file ends
+// or breaks before the dimension, the kind is Mesh and f carries the error.
+OffKeyword ReadKeyword(zoz::TextIn& f, std::string& why) {
+    if (f.text.substr(0, 3) == "\xEF\xBB\xBF") f.pos = 3; // a byte order mark some editors write
+    const std::string_view word = zoz::ReadWord(f);
+    const OffPrefix prefix = PrefixOf(word);
+    if (!prefix.valid) {
+        why = "not an OFF file (it does not begin with an OFF keyword)";
+        return OffKeyword::None;
+    }
+    zoz::TextIn ahead = f;
+    if (MoreOnLine(ahead) && UpperCaseStr(zoz::ReadWord(ahead)) == "BINARY") {
+        why = "binary OFF data, not text";
+        return OffKeyword::Binary;
+    }
+    int32_t dimension = prefix.homogeneous ? 4 : 3;
+    if (prefix.dimension) {
+        int32_t n = 0;
+        if (!zoz::ReadInt(f, n)) return OffKeyword::Mesh;
+        if (f.pastEnd) {
+            f.Fail("the file ends before its dimension");
+            return OffKeyword::Mesh;
+        }
+        dimension = prefix.homogeneous ? (n < INT32_MAX ? n + 1 : n) : n;
+    }
+    if (dimension != 3) {
+        why = "points of dimension " + std::to_string(dimension) + "; only 3-D meshes are read";
+        return OffKeyword::OtherDimension;
+    }
+    return OffKeyword::Mesh;
+}
+
 } // namespace
 
 bool ReadObj3Off(GlVokObj3& o, zoz::TextIn& f) {
@@ -136,33 +213,37 @@ bool ReadObj3Off(GlVokObj3& o, zoz::TextIn& f) {
     return ReadBody(o, f, n, m);
 }
 
+OffKeyword OffKeywordOf(std::string_view text) {
+    const std::string plain = WithoutComments(text);
+    zoz::TextIn f(plain);
+    std::string why;
+    return ReadKeyword(f, why);
+}
+
 bool ParseOffFile(std::string_view text, GlVokObj3& o, std::string& error) {
     const std::string plain = WithoutComments(text);
     zoz::TextIn f(plain);
-    const std::string header = zoz::ReadTextLine(f);
-    std::size_t rest = 3;
-    if (header.size() < 3 || UpperCaseStr(header.substr(0, 3)) != "OFF" ||
-        (header.size() > 3 && !IsBlank(header[3]))) {
-        error = "not an OFF file (the first line is not \"OFF\")";
+    std::string why;
+    if (ReadKeyword(f, why) != OffKeyword::Mesh) {
+        error = why;
         return false;
     }
-    while (rest < header.size() && IsBlank(header[rest]))
-        ++rest;
     int32_t n = 0, m = 0;
-    bool counted = false;
-    if (rest < header.size()) { // the counts stand on the keyword line
-        zoz::TextIn counts(std::string_view(header).substr(rest));
-        counted = ReadCounts(counts, n, m) && !counts.ranOut;
-        if (!counted) {
-            error = "line 1: the keyword is followed by something other than the counts";
+    if (f.Ok() && MoreOnLine(f)) { // the counts stand on the keyword's line
+        const int line = f.LineNumber();
+        if (!ReadCount(f, n, OffMaxPoints, "point") || !MoreOnLine(f) ||
+            !ReadCount(f, m, OffMaxFaces, "face")) {
+            error = "line " + std::to_string(line) +
+                    ": the keyword is followed by something other than the counts";
             return false;
         }
-    } else {
-        counted = ReadCounts(f, n, m);
+    } else if (f.Ok()) {
         zoz::SkipLine(f);
+        ReadCounts(f, n, m);
     }
+    zoz::SkipLine(f);
     GlVokObj3 r;
-    if (!counted || f.ranOut || !ReadBody(r, f, n, m)) {
+    if (!f.Ok() || f.ranOut || !ReadBody(r, f, n, m)) {
         error = f.Ok() ? "the file ends before its counts" : f.error;
         return false;
     }

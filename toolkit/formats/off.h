@@ -22,10 +22,23 @@ bool WriteObj3Off(const GlVokObj3& o, zoz::TextOut& f);
 // f.error tells why, and the result is false.
 bool ReadObj3Off(GlVokObj3& o, zoz::TextIn& f);
 
-// A whole OFF file as mesh tools write it: the keyword line "OFF" in any case, with the
-// counts on it or on the next line; '#' starts a comment to the end of its line; colours
-// and other values after a vertex or a face are ignored. Refused (o kept, error says why):
-// another keyword, a file that ends before its points and faces, an index past the points.
+// What an OFF file announces by its keyword: the first word after blank and comment lines,
+// "OFF" in any case, optionally after the letters that announce extra values for each point
+// ("ST" texture coordinates, "C" colours, "N" normals, as in COFF, NOFF, CNOFF, STOFF), "4" a
+// fourth coordinate, or "n" a dimension of its own written after the keyword (nOFF).
+enum class OffKeyword {
+    None,           // no OFF keyword: not an OFF file
+    Mesh,           // a 3-D mesh as text (nOFF only with the dimension 3)
+    OtherDimension, // points of another dimension (4OFF, nOFF with another dimension)
+    Binary,         // "OFF BINARY": binary data after the keyword line
+};
+OffKeyword OffKeywordOf(std::string_view text);
+
+// A whole OFF file as mesh tools write it: the keyword (OffKeywordOf) with the counts on its
+// line or on the next; '#' starts a comment to the end of its line; blank lines anywhere; CR,
+// LF or CR LF line ends; colours, normals and other values after a point or a face are ignored.
+// Refused (o kept, error says why): no OFF keyword, another dimension, binary data, a file that
+// ends before its points and faces, an index past the points.
 bool ParseOffFile(std::string_view text, GlVokObj3& o, std::string& error);
 
 bool WriteKoor(const GlVokKoor& p, zoz::TextOut& f);   // "x y z \r\n", six decimals

@@ -61,6 +61,10 @@ bool IsDecimalReal(std::string_view t) {
 
 } // namespace
 
+std::string_view ReadWord(TextIn& in) {
+    return NextToken(in);
+}
+
 bool TextIn::AtLineEnd() const {
     return AtEnd() || text[pos] == '\r' || text[pos] == '\n';
 }

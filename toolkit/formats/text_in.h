@@ -25,10 +25,11 @@ struct TextIn {
     void Fail(std::string_view what); // records the first error, with the line
 };
 
-bool ReadReal(TextIn& in, double& v); // optional sign, digits, point, fraction, exponent
-bool ReadInt(TextIn& in, int32_t& v); // optional sign and decimal digits, 32-bit
-void SkipLine(TextIn& in);            // past the next line end (or to the end)
-std::string ReadTextLine(TextIn& in); // the rest of the line, its end consumed
+bool ReadReal(TextIn& in, double& v);  // optional sign, digits, point, fraction, exponent
+bool ReadInt(TextIn& in, int32_t& v);  // optional sign and decimal digits, 32-bit
+void SkipLine(TextIn& in);             // past the next line end (or to the end)
+std::string ReadTextLine(TextIn& in);  // the rest of the line, its end consumed
+std::string_view ReadWord(TextIn& in); // the next run of non-separators; empty at the end
 
 // A text being written; lines end with CR LF. A value that cannot be written (a non-finite
 // real) sets the error; the text is then not to be used.

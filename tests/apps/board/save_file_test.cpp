@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
 #include "apps/board/geometry.h"
+#include "apps/board/settings.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "tests/apps/board/board_fixture.h"
+#include "tests/toolkit/formats/off_variants.h"
+#include "toolkit/dialogs/file_dialog.h"
+#include "toolkit/formats/off.h"
 #include "toolkit/geometry/mesh.h"
 
 namespace {
@@ -17,6 +25,12 @@ using zoz::test::ScopedTempDir;
 
 constexpr char TitleImpossible[] = "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE";
 constexpr char TextDamaged[] = "\xD4\xE0\xE9\xEB \xEF\xEE\xE2\xF0\xE5\xE6\xE4\xE5\xED";
+// "Cохранение загружено успешно!", its first letter a Latin C.
+constexpr char TextLoaded[] = "C\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE5 \xE7\xE0\xE3\xF0\xF3\xE6\xE5\xED\xEE "
+                              "\xF3\xF1\xEF\xE5\xF8\xED\xEE!";
+// "Невозможно установить тип файла"
+constexpr char TextUnknownType[] = "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE \xF3\xF1\xF2\xE0\xED\xEE"
+                                   "\xE2\xE8\xF2\xFC \xF2\xE8\xEF \xF4\xE0\xE9\xEB\xE0";
 
 std::string Saved(GlVokWnd* w) {
     zoz::TextOut out;
@@ -215,6 +229,104 @@ TEST_F(BoardTest, OffFilesImportCentredIntoTheBoard) {
     ASSERT_TRUE(DoskaSaveZsd(board, "moved.zsd"));
     ASSERT_TRUE(DoskaLoadZsd("moved.zsd", board, false));
     EXPECT_EQ(BoardPolyhedron(board).points[0].x, 6);
+}
+
+// The OFF variants that tools write, each chosen in the board's load dialog: the same
+// tetrahedron, centred and scaled to the built-in solids' size (from 1 across to 2).
+TEST_F(BoardTest, OffVariantsLoadThroughTheLoadDialog) {
+    ScopedTempDir dir;
+    for (const auto& v : zoz::test::OffVariants) {
+        ASSERT_TRUE(WriteText("v.off", v.text));
+        FillEveryKind(board);
+        DoskaLoadDialog(board);
+        const auto load = reinterpret_cast<FileDlgCallback>(TopWnd()->UserMemory.Pointers[0]);
+        ASSERT_TRUE(load("v.off", board, 1)) << v.what;
+        EXPECT_EQ(TopText(), TextLoaded) << v.what;
+        const auto& points = BoardPolyhedron(board).points;
+        ASSERT_EQ(points.size(), 4u) << v.what;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const GlVokKoor expected = {i == 1 ? 1.5 : -0.5, i == 2 ? 1.5 : -0.5, i == 3 ? 1.5 : -0.5};
+            EXPECT_DOUBLE_EQ(points[i].x, expected.x) << v.what << " point " << i;
+            EXPECT_DOUBLE_EQ(points[i].y, expected.y) << v.what << " point " << i;
+            EXPECT_DOUBLE_EQ(points[i].z, expected.z) << v.what << " point " << i;
+        }
+        EXPECT_EQ(BoardPolyhedron(board).faces, zoz::test::OffVariantFaces) << v.what;
+        EXPECT_EQ(BoardEdges(board).size(), 6u) << v.what;
+        EXPECT_TRUE(BoardUserPoints(board).empty() && BoardDeps(board).empty()) << v.what;
+    }
+}
+
+TEST_F(BoardTest, OffFilesOfAnotherDimensionOrBinaryAreRefusedSayingWhy) {
+    ScopedTempDir dir;
+    const std::string dimension = W1251("Загрузить можно только трехмерный многогранник");
+    const std::string binary = W1251("Двоичный файл OFF загрузить нельзя, нужен текстовый");
+    std::vector<std::pair<const char*, std::string>> cases;
+    for (const char* text : zoz::test::OffOtherDimensions)
+        cases.emplace_back(text, dimension);
+    for (const char* text : zoz::test::OffBinaries)
+        cases.emplace_back(text, binary);
+    cases.emplace_back("# not even an OFF file\nZSD (v.6)\n", TextUnknownType);
+    FillEveryKind(board);
+    const std::string before = Saved(board);
+    for (const auto& [text, message] : cases) {
+        ASSERT_TRUE(WriteText("r.off", text));
+        EXPECT_FALSE(DoskaLoadZsd("r.off", board, true)) << text;
+        EXPECT_EQ(TopCaption(), TitleImpossible) << text;
+        EXPECT_EQ(TopText(), message) << text;
+        EXPECT_EQ(Saved(board), before) << text;
+    }
+}
+
+// A box of the given sides at the given corner, as an OFF file.
+std::string BoxOff(double sx, double sy, double sz, double at) {
+    std::string text = "OFF\n8 6 12\n";
+    for (int i = 0; i < 8; ++i)
+        text += std::to_string(at + (i & 1 ? sx : 0)) + ' ' + std::to_string(at + (i & 2 ? sy : 0)) + ' ' +
+                std::to_string(at + (i & 4 ? sz : 0)) + '\n';
+    return text + "4 0 2 3 1\n4 4 5 7 6\n4 0 1 5 4\n4 2 6 7 3\n4 0 4 6 2\n4 1 3 7 5\n";
+}
+
+std::array<double, 3> Extents(const GlVokObj3& o) {
+    GlVokKoor lo = o.points[0], hi = o.points[0];
+    for (const GlVokKoor& p : o.points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    return {hi.x - lo.x, hi.y - lo.y, hi.z - lo.z};
+}
+
+// A part 900 units across and one 0.1 across both come in at the size of the built-in cube,
+// centred, their proportions kept; a save file keeps the size it was saved with.
+TEST_F(BoardTest, ImportedMeshesTakeTheBuiltInSolidsSize) {
+    ScopedTempDir dir;
+    DoskaNewPolyhedron(board, MakeCube);
+    const double builtIn = Extents(BoardPolyhedron(board))[0];
+    ASSERT_EQ(builtIn, 2);
+    for (const auto& [sides, at] : {std::pair{std::array<double, 3>{900, 450, 300}, 5000.0},
+                                    std::pair{std::array<double, 3>{0.05, 0.1, 0.025}, 0.3}}) {
+        ASSERT_TRUE(WriteText("part.off", BoxOff(sides[0], sides[1], sides[2], at)));
+        ASSERT_TRUE(DoskaLoadZsd("part.off", board, true)) << sides[0];
+        const auto e = Extents(BoardPolyhedron(board));
+        const double largest = std::max({sides[0], sides[1], sides[2]});
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(e[k], builtIn * sides[k] / largest, 1e-9) << sides[0] << " axis " << k;
+        GlVokKoor sum;
+        for (const GlVokKoor& p : BoardPolyhedron(board).points)
+            sum = {sum.x + p.x, sum.y + p.y, sum.z + p.z};
+        EXPECT_NEAR(std::fabs(sum.x) + std::fabs(sum.y) + std::fabs(sum.z), 0, 1e-9) << sides[0];
+    }
+    // The reader itself keeps the file's numbers.
+    GlVokObj3 raw;
+    std::string error;
+    ASSERT_TRUE(ParseOffFile(BoxOff(900, 450, 300, 5000), raw, error)) << error;
+    EXPECT_EQ(Extents(raw)[0], 900);
+    // The board's own save is loaded at its own size.
+    ASSERT_TRUE(ParseOffFile(BoxOff(900, 450, 300, 5000), BoardPolyhedron(board), error));
+    ASSERT_TRUE(DoskaSaveZsd(board, "big.zsd"));
+    GlVokWnd* other = NewBoard();
+    ASSERT_TRUE(DoskaLoadZsd("big.zsd", other, true));
+    EXPECT_EQ(Extents(BoardPolyhedron(other))[0], 900);
+    EXPECT_EQ(BoardPolyhedron(other).points[0].x, 5000);
 }
 
 // Every file cut short before its last line is refused and changes nothing.

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "tests/toolkit/formats/off_variants.h"
 #include "toolkit/geometry/mesh.h"
 
 namespace {
@@ -142,26 +143,18 @@ TEST(Off, WritesEveryDigitAndRefusesNonFiniteCoordinates) {
 
 // The tetrahedron as mesh tools write it, in the usual variants.
 TEST(Off, ImportsTheUsualVariantsAsOneMesh) {
-    const char* variants[] = {
-        "OFF\n4 4 6\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n3 0 2 1\n3 0 1 3\n3 0 3 2\n3 1 2 3\n",
-        "OFF 4 4 6\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n3 0 2 1\n3 0 1 3\n3 0 3 2\n3 1 2 3\n",
-        "OFF\r\n4 4 0\r\n0 0 0\r\n1 0 0\r\n0 1 0\r\n0 0 1\r\n3 0 2 1\r\n3 0 1 3\r\n3 0 3 2\r\n3 1 2 3\r\n",
-        "off\n# made by hand\n\n4 4 6 # vertices faces edges\n# vertices\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n"
-        "# faces\n3 0 2 1\n3 0 1 3\n3 0 3 2\n3 1 2 3\n",
-        "OFF\n4 4 6\n0 0 0 255 0 0\n1 0 0 0 255 0\n0 1 0\n0 0 1\n3 0 2 1 255 0 0\n3 0 1 3 0.5 0.5 0.5 1\n"
-        "3 0 3 2\n3 1 2 3 7\n",
-        "OFF\t4 4\n0.0e0 0 0\n+1 0 0\n0 1.0 0\n0 0 1\n3 0 2 1\n3 0 1 3\n3 0 3 2\n3 1 2 3",
-    };
-    for (const char* text : variants) {
+    for (const auto& v : zoz::test::OffVariants) {
         GlVokObj3 o;
         std::string error;
-        ASSERT_TRUE(ParseOffFile(text, o, error)) << text << error;
-        ASSERT_EQ(o.points.size(), 4u) << text;
-        EXPECT_EQ(o.points[3].z, 1) << text;
-        EXPECT_EQ(o.points[1].x, 1) << text;
-        EXPECT_EQ(o.faces,
-                  (std::vector<std::vector<std::uint16_t>>{{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}}))
-            << text;
+        EXPECT_EQ(OffKeywordOf(v.text), OffKeyword::Mesh) << v.what;
+        ASSERT_TRUE(ParseOffFile(v.text, o, error)) << v.what << ": " << error;
+        ASSERT_EQ(o.points.size(), 4u) << v.what;
+        for (std::size_t i = 1; i < 4; ++i) // point i is the unit vector along axis i
+            EXPECT_EQ((std::vector<double>{o.points[i].x, o.points[i].y, o.points[i].z}),
+                      (std::vector<double>{i == 1 ? 1.0 : 0, i == 2 ? 1.0 : 0, i == 3 ? 1.0 : 0}))
+                << v.what;
+        EXPECT_EQ(o.points[0].x + o.points[0].y + o.points[0].z, 0) << v.what;
+        EXPECT_EQ(o.faces, zoz::test::OffVariantFaces) << v.what;
     }
 }
 
@@ -171,18 +164,28 @@ TEST(Off, ImportRefusesWhatItCannotReadWhole) {
         const char* message;
     } cases[] = {
         {"", "not an OFF file"},
-        {"COFF\n1 0 0\n0 0 0 1 1 1 1\n", "not an OFF file"},
+        {"# only a comment\n\n", "not an OFF file"},
         {"OFFX\n1 0 0\n0 0 0\n", "not an OFF file"},
-        {"OFF BINARY\n", "other than the counts"},
+        {"CCOFF\n1 0 0\n0 0 0\n", "not an OFF file"},
+        {"XOFF\n1 0 0\n0 0 0\n", "not an OFF file"},
         {"OFF 4\n", "other than the counts"},
+        {"OFF 4 4 x\n", "ends before"},
+        {"OFF x\n", "other than the counts"},
         {"OFF\n", "ends before its counts"},
+        {"nOFF\n", "ends before its dimension"},
+        {"nOFF\nthree\n", "not a whole number"},
         {"OFF 4 4 0\n0 0 0\n1 0 0\n", "ends before its 4 points and 4 faces"},
         {"OFF\n3 2 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n", "ends before its 3 points and 2 faces"},
         {"OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1\n", "ends before"}, // a face cut short
         {"OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 3\n", "face 1 uses point 3 of 3"},
         {"OFF\n3 1 0\n0 0 0\n1 0 0\n0 # 1 0\n3 0 1 2\n", "ends before"}, // the numbers shift
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const char* text : zoz::test::OffOtherDimensions)
+        all.push_back({text, "only 3-D meshes are read"});
+    for (const char* text : zoz::test::OffBinaries)
+        all.push_back({text, "binary OFF data"});
+    for (const Case& c : all) {
         GlVokObj3 o;
         MakeCube(o);
         std::string error;
@@ -190,6 +193,10 @@ TEST(Off, ImportRefusesWhatItCannotReadWhole) {
         EXPECT_NE(error.find(c.message), std::string::npos) << c.text << ": " << error;
         EXPECT_EQ(o.points.size(), 8u) << c.text;
     }
+    EXPECT_EQ(OffKeywordOf("OFFICE\n"), OffKeyword::None);
+    EXPECT_EQ(OffKeywordOf(zoz::test::OffOtherDimensions[0]), OffKeyword::OtherDimension);
+    EXPECT_EQ(OffKeywordOf(zoz::test::OffBinaries[1]), OffKeyword::Binary);
+    EXPECT_EQ(OffKeywordOf("OFF\n3 1 0\n"), OffKeyword::Mesh); // a text mesh, though cut short
 }
 
 TEST(Off, PointLineReaders) {
