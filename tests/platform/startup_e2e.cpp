@@ -47,6 +47,49 @@ TEST(Startup, NoGivesFramedWindowOfDesktopSize) {
     EXPECT_EQ(st.code, 0) << shell.Log();
 }
 
+// The lit box inside `area` once two screenshots in a row agree (the windows have glided in).
+bool SettledBox(const Xvfb& x, const std::string& png, const Geometry& area, Geometry& box) {
+    Geometry last{-1, -1, -1, -1};
+    for (double t = 0; t < 10; t += 0.3) {
+        if (Screenshot(x.display(), png) && LitBox(png, area, 40, box) && box.x == last.x &&
+            box.y == last.y && box.width == last.width && box.height == last.height)
+            return true;
+        last = box;
+        SleepSeconds(0.3);
+    }
+    return false;
+}
+
+// Framed, the shell draws for the client area it really has: the board's strip spans it from
+// edge to edge and the start button sits in its bottom-left corner.
+TEST(Startup, FramedWindowIsFilledToItsEdges) {
+    Xvfb x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    ASSERT_TRUE(x.StartWindowManager());
+    TempDir dir;
+    ASSERT_TRUE(dir.CopyFrom(ResourceFolder()));
+    Program shell(x.display(), ShellBinary(), dir.path());
+    Started s = StartShell(x, shell, false);
+    ASSERT_FALSE(s.window.empty());
+    zoz::e2e::Run(x.display(), "xdotool windowactivate --sync " + s.window + " key ctrl+m");
+    const std::string png = dir.path() + "/framed.png";
+    Geometry client, strip, button;
+    ASSERT_TRUE(SettledBox(x, png, {0, 0, 1024, 768}, strip)) << shell.Log();
+    ASSERT_TRUE(WindowGeometry(x.display(), s.window, client));
+    ASSERT_LT(client.height, 768);
+    const int right = client.x + client.width, bottom = client.y + client.height;
+    ASSERT_TRUE(LitBox(png, {client.x, client.y, client.width, 60}, 40, strip));
+    EXPECT_LE(strip.x, client.x + 3);
+    EXPECT_LE(strip.y, client.y + 3);
+    EXPECT_GE(strip.x + strip.width, right - 3) << "the strip stops short of the right edge";
+    ASSERT_TRUE(LitBox(png, {client.x, bottom - 80, 80, 80}, 40, button)) << shell.Log();
+    EXPECT_LE(button.x, client.x + 3);
+    EXPECT_GE(button.y + button.height, bottom - 3) << "the start button floats above the bottom";
+    EXPECT_LE(button.height, 32);
+    ASSERT_TRUE(CloseWindow(x.display(), s.window));
+    EXPECT_TRUE(shell.Wait(20).exited) << shell.Log();
+}
+
 TEST(Startup, YesGivesBorderlessWindowAtOrigin) {
     Xvfb x(800, 600);
     ASSERT_TRUE(x.ok());
