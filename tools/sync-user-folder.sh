@@ -50,6 +50,7 @@ done < <(cd "$src" && find . -mindepth 1 -type d -print0)
 while IFS= read -r -d '' f; do
     rel="${f#./}"
     target="$dst/$rel"
+    rm -f "$target.sync-new" # left by an interrupted run
     case "$rel" in
     Fonts/Default.cfg | Skins/Defaulf.cfg) # settings: the shipped one is only a first choice
         [[ -e "$target" ]] || install_file "$rel"
