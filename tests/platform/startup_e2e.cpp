@@ -60,7 +60,8 @@ bool SettledBoxes(const Xvfb& x, const std::string& png, const std::vector<Geome
         boxes.assign(areas.size(), {});
         bool all = Screenshot(x.display(), png);
         for (std::size_t i = 0; all && i < areas.size(); ++i)
-            all = LitBox(png, areas[i], 40, boxes[i]) && (last.size() == boxes.size() && same(boxes[i], last[i]));
+            all = LitBox(png, areas[i], 40, boxes[i]) &&
+                  (last.size() == boxes.size() && same(boxes[i], last[i]));
         if (all) return true;
         last = boxes;
         SleepSeconds(0.3);

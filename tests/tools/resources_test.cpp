@@ -191,7 +191,8 @@ double Contrast(const Rgb& a, const Rgb& b) {
 }
 
 Rgb Over(const GlVokKoorPlosk& c, const Rgb& behind) {
-    return {c.d * c.a + (1 - c.d) * behind.r, c.d * c.b + (1 - c.d) * behind.g, c.d * c.c + (1 - c.d) * behind.b};
+    return {c.d * c.a + (1 - c.d) * behind.r, c.d * c.b + (1 - c.d) * behind.g,
+            c.d * c.c + (1 - c.d) * behind.b};
 }
 
 // The inner part of a nine-slice panel (inside its quarter borders), tinted as drawn, over black.
@@ -207,7 +208,8 @@ Face PanelInside(const GlVokSkin& s, int32_t slot, const GlVokKoorPlosk& tint) {
             const std::uint8_t* p = &im.pixels[(std::size_t(y) * im.width + x) * 4];
             const double a = p[3] / 255.0 * tint.d;
             f.leastAlpha = std::min(f.leastAlpha, a);
-            f.colours.push_back(Over({p[0] / 255.0 * tint.a, p[1] / 255.0 * tint.b, p[2] / 255.0 * tint.c, a}, {0, 0, 0}));
+            f.colours.push_back(
+                Over({p[0] / 255.0 * tint.a, p[1] / 255.0 * tint.b, p[2] / 255.0 * tint.c, a}, {0, 0, 0}));
         }
     return f;
 }

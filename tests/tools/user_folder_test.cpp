@@ -82,7 +82,8 @@ TEST(UserFolder, FolderIsNamedByTheUserOrTheDataFolder) {
         {"HOME='" + home + "' XDG_DATA_HOME=", home + "/.local/share/zozivu"},
         {"HOME='" + home + "' XDG_DATA_HOME=relative", home + "/.local/share/zozivu"},
         {"HOME='" + home + "' XDG_DATA_HOME='" + home + "/data'", home + "/data/zozivu"},
-        {"HOME='" + home + "' ZOZ_HOME='" + home + "/mine' XDG_DATA_HOME='" + home + "/data'", home + "/mine"},
+        {"HOME='" + home + "' ZOZ_HOME='" + home + "/mine' XDG_DATA_HOME='" + home + "/data'",
+         home + "/mine"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(Sync(row.env, build), row.folder + "\n") << row.env;
