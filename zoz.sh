@@ -1,6 +1,8 @@
 #!/bin/bash
 # One entry for users and CI on Debian 12:
-#   ./zoz.sh run    install what is missing, build, start the shell in its resource folder
+#   ./zoz.sh run    install what is missing, build, bring the user's shell folder up to date from
+#                   the built resource set and start the shell there (the folder is $ZOZ_HOME, else
+#                   ${XDG_DATA_HOME:-$HOME/.local/share}/zozivu; see tools/sync-user-folder.sh)
 #   ./zoz.sh test   install what is missing, build, run every test (plain, sanitized, fuzzed)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -38,7 +40,11 @@ install_missing
 case "$mode" in
 run)
     build build -DCMAKE_BUILD_TYPE=Release
-    cd build/resources && exec ../zozivu
+    # The shell reads and writes its folders in the current folder: the user's own, outside the
+    # build tree, so that saves, snapshots, notebooks and the font choice outlive the build.
+    home="$(tools/sync-user-folder.sh build/resources)"
+    echo "starting the shell in $home"
+    cd "$home" && exec "$here/build/zozivu"
     ;;
 test)
     werror=OFF; [[ "${CI:-}" == true ]] && werror=ON

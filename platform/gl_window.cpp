@@ -33,7 +33,7 @@ constexpr const char* IconFile = "zozivu.png";
 
 // A framed window's outer size is the desktop's, as the shell expects: once the
 // window manager has framed it, shrink the client by the frame and put the frame
-// at the origin. The GL viewport keeps the full size and overhangs the caption.
+// at the origin. The shell then lays out by the client's size (PlatformDrawableSize).
 void FitFrameToDesktop(int width, int height) {
     if (!XWindowManagerRunning()) return; // nobody will frame it
     int top = 0, left = 0, bottom = 0, right = 0;
@@ -46,9 +46,18 @@ void FitFrameToDesktop(int width, int height) {
     }
     if (top + left + bottom + right == 0) return; // no window manager: no frame
     SDL_SetWindowMinimumSize(g.window, 1, 1);
-    SDL_SetWindowSize(g.window, width - left - right, height - top - bottom);
+    const int w = width - left - right, h = height - top - bottom;
+    SDL_SetWindowSize(g.window, w, h);
     SDL_SetWindowPosition(g.window, left, top);
-    SDL_PumpEvents();
+    // The window manager answers the resize in its own time; the size read afterwards must be the
+    // one it granted.
+    for (int i = 0; i < 100; ++i) {
+        SDL_PumpEvents();
+        int cw = 0, ch = 0;
+        SDL_GL_GetDrawableSize(g.window, &cw, &ch);
+        if (cw == w && ch == h) break;
+        SDL_Delay(10);
+    }
 }
 
 // The shell's icon from the resource folder (the window keeps the system's when it cannot be
@@ -195,6 +204,17 @@ void PlatformWindowRect(PlatformRect& r) {
     }
     r.right = r.left + ScreenWidth;
     r.bottom = r.top + ScreenHeight;
+}
+
+void PlatformDrawableSize(int32_t& width, int32_t& height) {
+    if (!g.window) {
+        width = g.headlessW, height = g.headlessH;
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_PumpEvents();
+    SDL_GL_GetDrawableSize(g.window, &w, &h);
+    width = w, height = h;
 }
 
 void PlatformCursorPos(int32_t& x, int32_t& y) {

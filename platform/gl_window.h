@@ -27,6 +27,8 @@ bool PlatformHasWindow();
 void PlatformSwapBuffers();
 // Outer rectangle of the GL window, in screen pixels, as ShellStep's cursor mapping expects it.
 void PlatformWindowRect(PlatformRect& r);
+// Size in pixels of the area the window really draws in: a framed window's client area.
+void PlatformDrawableSize(int32_t& width, int32_t& height);
 // Cursor position in screen pixels.
 void PlatformCursorPos(int32_t& x, int32_t& y);
 

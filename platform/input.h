@@ -21,8 +21,9 @@ struct InputStateRec {
 };
 extern InputStateRec InputState;
 
-// Screen globals: desktop size (also the GL window and viewport size), the
-// full-screen answer, and the margins found by the GUI-plane calibration.
+// Screen globals: the size of the area the GL window draws in (the desktop's in full screen,
+// the client area of a framed window; also the viewport size), the full-screen answer, and the
+// margins found by the GUI-plane calibration.
 extern int32_t ScreenWidth, ScreenHeight, ColorBits;
 extern uint8_t Fullscreen;
 extern int32_t ScreenMarginTop, ScreenMarginBottom, ScreenMarginSide;

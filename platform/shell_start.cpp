@@ -61,6 +61,11 @@ bool OpenGLWindow(std::string_view caption, int32_t width, int32_t height, bool 
     if (!RegisterGLWindowClass()) FatalError("Could not register the Application Window!");
     g_caption = ShortStrToCharBuf(caption);
     if (!CreateGLWindow(g_caption)) FatalError("Could not create Application Window!");
+    // The shell lays out and draws for the area it really has: a window manager's frame takes
+    // its share of a framed window.
+    int32_t dw = 0, dh = 0;
+    zoz::PlatformDrawableSize(dw, dh);
+    if (dw > 0 && dh > 0) ScreenWidth = dw, ScreenHeight = dh;
     // The window exists: its creation message runs the procedure once.
     zoz::PlatformDispatchMessage({WM_CREATE, 0, 0});
     if (!SetupPixelFormat()) FatalError("Could not initialise Application Window!");

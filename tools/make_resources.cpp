@@ -92,25 +92,29 @@ void WriteSkin() {
     const std::string dir = "Skins\\Default\\";
     zoz::CreateDir("Skins");
     zoz::CreateDir("Skins\\Default");
-    Save(Panel(64, 12, A(Navy, 0.95), A(NavyDeep, 0.95), A(Teal, 0.9), 2, false), dir + "wnd_active.png");
-    Save(Panel(64, 12, {0.08, 0.11, 0.20, 0.9}, {0.04, 0.06, 0.12, 0.9}, A(Slate, 0.6), 2, false),
+    // Window bodies, caption strips, hints and menu panels are opaque: nothing of what lies
+    // behind them (another window's text, the text under a list) shows through.
+    Save(Panel(64, 12, Navy, NavyDeep, A(Teal, 0.9), 2, false), dir + "wnd_active.png");
+    Save(Panel(64, 12, {0.08, 0.11, 0.20, 1}, {0.04, 0.06, 0.12, 1}, A(Slate, 0.6), 2, false),
          dir + "wnd_inactive.png");
-    Save(Panel(64, 12, {0.12, 0.55, 0.45, 0.95}, {0.05, 0.30, 0.34, 0.95}, A(Green, 0.9), 2, true),
+    // Dark enough for the white caption text to stand out clearly.
+    Save(Panel(64, 12, {0.05, 0.30, 0.27, 1}, {0.03, 0.18, 0.21, 1}, A(Green, 0.9), 2, true),
          dir + "caption_active.png");
-    Save(Panel(64, 12, {0.12, 0.20, 0.38, 0.85}, {0.07, 0.12, 0.25, 0.85}, A(Slate, 0.6), 2, true),
+    Save(Panel(64, 12, {0.05, 0.08, 0.16, 1}, {0.03, 0.05, 0.11, 1}, A(Slate, 0.6), 2, true),
          dir + "caption_inactive.png");
-    Save(Panel(64, 14, {0.13, 0.30, 0.52, 0.95}, {0.06, 0.16, 0.32, 0.95}, A(Teal, 0.85), 2, true),
+    // Button labels are drawn half transparent in grey: the darker the face, the better they
+    // read, so the faces at rest are nearly black.
+    Save(Panel(64, 14, {0.025, 0.05, 0.11, 1}, {0.015, 0.03, 0.07, 1}, A(Teal, 0.85), 2, false),
          dir + "btn_rest.png");
-    // Hover and pressed frames are light so that their complementary captions read dark.
-    Save(Panel(64, 14, {1, 1, 1, 0.60}, {0.80, 0.95, 0.88, 0.45}, A(White, 0.9), 2, false),
-         dir + "btn_hover.png");
-    Save(Panel(64, 14, {0.80, 0.88, 1, 0.65}, {0.95, 0.98, 1, 0.55}, A(White, 0.9), 2, false),
-         dir + "btn_pressed.png");
-    Save(Panel(64, 14, {0.10, 0.16, 0.28, 0.85}, {0.06, 0.10, 0.20, 0.85}, A(Slate, 0.5), 2, false),
+    // Hover and pressed frames are light so that their complementary captions read dark; opaque,
+    // they hide the label at rest beneath them.
+    Save(Panel(64, 14, {1, 1, 1, 1}, {0.86, 0.96, 0.91, 1}, White, 2, false), dir + "btn_hover.png");
+    Save(Panel(64, 14, {0.84, 0.91, 1, 1}, {0.95, 0.98, 1, 1}, White, 2, false), dir + "btn_pressed.png");
+    Save(Panel(64, 14, {0.025, 0.045, 0.10, 1}, {0.015, 0.03, 0.07, 1}, A(Slate, 0.5), 2, false),
          dir + "btn_inactive.png");
-    Save(Panel(64, 12, A(Navy, 0.95), A(NavyDeep, 0.95), A(Green, 0.85), 2, false), dir + "hint.png");
+    Save(Panel(64, 12, Navy, NavyDeep, A(Green, 0.85), 2, false), dir + "hint.png");
     // Context-menu captions are drawn dark: the panel is light.
-    Save(Panel(64, 12, {0.95, 0.98, 0.99, 0.96}, {0.82, 0.90, 0.94, 0.96}, {0.15, 0.55, 0.50, 0.9}, 2, false),
+    Save(Panel(64, 12, {0.95, 0.98, 0.99, 1}, {0.82, 0.90, 0.94, 1}, {0.15, 0.55, 0.50, 0.9}, 2, false),
          dir + "menu_panel.png");
     Save(Panel(64, 12, {0.55, 0.95, 0.70, 0.60}, {0.35, 0.85, 0.55, 0.60}, {0.15, 0.65, 0.40, 0.9}, 2, false),
          dir + "menu_hover.png");
@@ -167,13 +171,13 @@ void WriteSkin() {
         "[ARREALWINDOW4]",
         border,
         "[COLORWINDOWTEXTURE1]",
-        "1 1 1 0.92",
+        "1 1 1 1",
         "[COLORWINDOWTEXTURE2]",
-        "1 1 1 0.75",
+        "1 1 1 1",
         "[COLORWINDOWTEXTURE3]",
-        "1 1 1 0.95",
+        "1 1 1 1",
         "[COLORWINDOWTEXTURE4]",
-        "1 1 1 0.7",
+        "1 1 1 1",
         "[BUTTONTEXTURE1]",
         "btn_rest.png",
         "[BUTTONTEXTURE2]",
@@ -191,19 +195,19 @@ void WriteSkin() {
         "[ARREALBUTTON4]",
         border,
         "[COLORBUTTONTEXTURE1]",
-        "1 1 1 0.9",
+        "1 1 1 1",
         "[COLORBUTTONTEXTURE2]",
-        "0.8 1 0.9 0.9",
+        "0.8 1 0.9 1",
         "[COLORBUTTONTEXTURE3]",
-        "0.75 0.9 1 0.95",
+        "0.75 0.9 1 1",
         "[COLORBUTTONTEXTURE4]",
-        "1 1 1 0.7",
+        "1 1 1 1",
         "[HINTTEXTURE]",
         "hint.png",
         "[ARREALHINT]",
         border,
         "[COLORHINTTEXTURE1]",
-        "1 1 1 0.9",
+        "1 1 1 1",
         "[COLORHINTTEXTURE2]",
         "0.85 1 0.9 1",
         "[CHECKBOXTEXTURE1]",
@@ -235,7 +239,7 @@ void WriteSkin() {
         "[ARREALCONTEXTMENU5]",
         border,
         "[COLORCONTEXTMENUTEXTURE1]",
-        "1 1 1 0.92",
+        "1 1 1 1",
         "[COLORCONTEXTMENUTEXTURE2]",
         "1 1 1 0.8",
         "[COLORCONTEXTMENUTEXTURE3]",

@@ -219,7 +219,9 @@ bool EntryPresent(std::string_view name) {
 }
 
 void CalibrateGuiPlane() {
-    ScreenMarginTop = Fullscreen ? 1 : 26;
+    // The viewport is the window's own drawing area in both modes, with no caption above it to
+    // skip: every search starts at the first row.
+    ScreenMarginTop = 1;
     ScreenMarginBottom = 1;
     ScreenMarginSide = 1;
     bool top = true, side = true, bottom = true;

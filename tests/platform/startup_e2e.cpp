@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <vector>
 
 using namespace zoz::e2e;
 
@@ -45,6 +46,59 @@ TEST(Startup, NoGivesFramedWindowOfDesktopSize) {
     ExitStatus st = shell.Wait(20);
     EXPECT_TRUE(st.exited) << shell.Log();
     EXPECT_EQ(st.code, 0) << shell.Log();
+}
+
+// The lit boxes inside `areas` once each is found and two screenshots in a row agree (the windows
+// have glided in); false when that does not happen in 20 seconds.
+bool SettledBoxes(const Xvfb& x, const std::string& png, const std::vector<Geometry>& areas,
+                  std::vector<Geometry>& boxes) {
+    std::vector<Geometry> last;
+    auto same = [](const Geometry& a, const Geometry& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+    for (double t = 0; t < 20; t += 0.3) {
+        boxes.assign(areas.size(), {});
+        bool all = Screenshot(x.display(), png);
+        for (std::size_t i = 0; all && i < areas.size(); ++i)
+            all = LitBox(png, areas[i], 40, boxes[i]) &&
+                  (last.size() == boxes.size() && same(boxes[i], last[i]));
+        if (all) return true;
+        last = boxes;
+        SleepSeconds(0.3);
+    }
+    return false;
+}
+
+// Framed, the shell draws for the client area it really has: the board's strip spans it from
+// edge to edge and the start button sits in its bottom-left corner.
+TEST(Startup, FramedWindowIsFilledToItsEdges) {
+    Xvfb x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    ASSERT_TRUE(x.StartWindowManager());
+    TempDir dir;
+    ASSERT_TRUE(dir.CopyFrom(ResourceFolder()));
+    Program shell(x.display(), ShellBinary(), dir.path());
+    Started s = StartShell(x, shell, false);
+    ASSERT_FALSE(s.window.empty());
+    const std::string png = dir.path() + "/framed.png";
+    Geometry c;
+    ASSERT_TRUE(WindowGeometry(x.display(), s.window, c));
+    ASSERT_LT(c.height, 768);
+    std::vector<Geometry> boxes;
+    const Geometry top{c.x, c.y, c.width, 60}, corner{c.x, c.y + c.height - 80, 80, 80};
+    ASSERT_TRUE(SettledBoxes(x, png, {top}, boxes)) << shell.Log(); // the board is up
+    zoz::e2e::Run(x.display(), "xdotool windowactivate --sync " + s.window + " key ctrl+m");
+    ASSERT_TRUE(SettledBoxes(x, png, {top, corner}, boxes)) << shell.Log();
+    const Geometry &strip = boxes[0], &button = boxes[1];
+    const int right = c.x + c.width, bottom = c.y + c.height;
+    EXPECT_LE(strip.x, c.x + 3);
+    EXPECT_LE(strip.y, c.y + 3);
+    EXPECT_GE(strip.x + strip.width, right - 3) << "the strip stops short of the right edge";
+    EXPECT_LE(button.x, c.x + 3);
+    EXPECT_GE(button.y + button.height, bottom - 3) << "the start button floats above the bottom";
+    EXPECT_LE(button.height, 32);
+    ASSERT_TRUE(CloseWindow(x.display(), s.window));
+    EXPECT_TRUE(shell.Wait(20).exited) << shell.Log();
 }
 
 TEST(Startup, YesGivesBorderlessWindowAtOrigin) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -10,6 +11,10 @@
 #include "platform/files.h"
 #include "platform/image.h"
 #include "shell/loaders/skin_loader.h"
+#include "toolkit/widgets/button.h"
+#include "toolkit/widgets/list_box.h"
+#include "toolkit/widgets/text.h"
+#include "toolkit/window/window.h"
 
 namespace {
 
@@ -158,6 +163,102 @@ TEST_F(ResourcesTest, WorkingFoldersExist) {
     for (const char* d :
          {"Buffer", "Buffer\\ZSD", "Fonts", "Textures", "Skins", "Sounds", "Program Files\\Notepad"})
         EXPECT_TRUE(zoz::DirectoryExists(d)) << d;
+}
+
+} // namespace
+
+namespace {
+
+// The skin's pictures by texture number, as its configuration loads them.
+std::vector<std::string> g_skinFiles;
+unsigned int RecordFile(std::string_view path) {
+    g_skinFiles.emplace_back(path);
+    return static_cast<unsigned int>(g_skinFiles.size());
+}
+
+struct Rgb {
+    double r, g, b;
+};
+
+double Luminance(const Rgb& c) {
+    auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+double Contrast(const Rgb& a, const Rgb& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb Over(const GlVokKoorPlosk& c, const Rgb& behind) {
+    return {c.d * c.a + (1 - c.d) * behind.r, c.d * c.b + (1 - c.d) * behind.g,
+            c.d * c.c + (1 - c.d) * behind.b};
+}
+
+// The inner part of a nine-slice panel (inside its quarter borders), tinted as drawn, over black.
+struct Face {
+    std::vector<Rgb> colours;
+    double leastAlpha = 1;
+};
+Face PanelInside(const GlVokSkin& s, int32_t slot, const GlVokKoorPlosk& tint) {
+    Face f;
+    const zoz::Image im = zoz::LoadImage(g_skinFiles.at(s.Textures.at(std::size_t(slot)) - 1));
+    for (int y = im.height / 4; y < im.height * 3 / 4; ++y)
+        for (int x = im.width / 4; x < im.width * 3 / 4; ++x) {
+            const std::uint8_t* p = &im.pixels[(std::size_t(y) * im.width + x) * 4];
+            const double a = p[3] / 255.0 * tint.d;
+            f.leastAlpha = std::min(f.leastAlpha, a);
+            f.colours.push_back(
+                Over({p[0] / 255.0 * tint.a, p[1] / 255.0 * tint.b, p[2] / 255.0 * tint.c, a}, {0, 0, 0}));
+        }
+    return f;
+}
+
+GlVokKoorPlosk Complement(const GlVokKoorPlosk& c) {
+    return {1 - c.a, 1 - c.b, 1 - c.c, c.d};
+}
+
+// Panels hide what lies behind them, and text drawn on them stands out: at least 4.5:1 where the
+// skin chooses the text's colour too. Text widgets and button labels at rest are half transparent
+// (grey), whose best over black is 4.42:1 (text), 3.66:1 (labels, window on top) and 3.17:1
+// (labels, other windows): their panels come close to that. Other windows' text is faint by design.
+TEST_F(ResourcesTest, DefaultSkinPanelsAreOpaqueAndTheirTextReads) {
+    std::vector<std::string> lines, warnings;
+    ASSERT_TRUE(zoz::ReadTextLines("Skins\\Default\\config.cfg", lines));
+    g_skinFiles.clear();
+    const GlVokSkin s = zoz::ParseSkinConfig(lines, "Default", RecordFile, warnings);
+    const auto& button = zoz::ButtonDefaultColors;
+    const GlVokKoorPlosk menuCaption{0.1, 0.1, 0.1, 0.95}, captionOnTop = zoz::WndDefaultColors[0][4];
+    const GlVokKoorPlosk listFill{0, 0.5, 0, 0.5}, listItem = zoz::ListItemDefaultColors[0];
+    const struct {
+        const char* what;
+        int32_t slot;
+        GlVokKoorPlosk tint, text;
+        double least;
+        bool underList = false; // the text stands on a list box's background over the panel
+    } rows[] = {
+        {"window body: text", s.WINDOWTEXTURE1, s.COLORWINDOWTEXTURE1, zoz::TextDefaultColors[0], 4.3},
+        {"window body: list item", s.WINDOWTEXTURE1, s.COLORWINDOWTEXTURE1, listItem, 4.5, true},
+        {"other window body", s.WINDOWTEXTURE2, s.COLORWINDOWTEXTURE2, zoz::TextDefaultColors[1], 1},
+        {"caption strip on top", s.WINDOWTEXTURE3, s.COLORWINDOWTEXTURE3, captionOnTop, 4.5},
+        {"other caption strip", s.WINDOWTEXTURE4, s.COLORWINDOWTEXTURE4, zoz::WndDefaultColors[1][4], 1},
+        {"button at rest", s.BUTTONTEXTURE1, s.COLORBUTTONTEXTURE1, button[2], 3.5},
+        {"button at rest, other window", s.BUTTONTEXTURE4, s.COLORBUTTONTEXTURE4, button[5], 3.0},
+        {"button hovered", s.BUTTONTEXTURE2, s.COLORBUTTONTEXTURE2, Complement(s.COLORBUTTONTEXTURE2), 4.5},
+        {"button pressed", s.BUTTONTEXTURE3, s.COLORBUTTONTEXTURE3, Complement(s.COLORBUTTONTEXTURE3), 4.5},
+        {"hint", s.HINTTEXTURE, s.COLORHINTTEXTURE1, s.COLORHINTTEXTURE2, 4.5},
+        {"context menu", s.CONTEXTMENUTEXTURE1, s.COLORCONTEXTMENUTEXTURE1, menuCaption, 4.5},
+    };
+    for (const auto& row : rows) {
+        const Face f = PanelInside(s, row.slot, row.tint);
+        EXPECT_GE(f.leastAlpha, 0.99) << row.what << ": what lies behind shows through";
+        double worst = 1e9;
+        for (const Rgb& c : f.colours) {
+            const Rgb behind = row.underList ? Over(listFill, c) : c;
+            worst = std::min(worst, Contrast(Over(row.text, behind), behind));
+        }
+        EXPECT_GE(worst, row.least) << row.what;
+    }
 }
 
 } // namespace

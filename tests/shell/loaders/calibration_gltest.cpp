@@ -42,19 +42,26 @@ TEST_F(Calibration, FullScreenMarginsAndCornersFollowTheFrustum) {
     EXPECT_NEAR(MenuTextSize, std::min(w, h) / 70, 1e-12);
 }
 
-// A viewport taller and wider than the drawable overhangs its top and right, as a
-// framed window's viewport overhangs the caption: those pixels are not covered.
+// A viewport taller and wider than the drawable overhangs its top and right: those pixels are
+// not covered, in either mode.
 TEST_F(Calibration, UncoveredRowsAboveTheDrawableBecomeTheTopMargin) {
     ScreenWidth = 660, ScreenHeight = 500; // drawable stays 640 x 480
     zoz::ApplyShellGLState();
-    Fullscreen = 1;
+    for (uint8_t mode : {1, 0}) {
+        Fullscreen = mode;
+        zoz::CalibrateGuiPlane();
+        EXPECT_EQ(ScreenMarginTop, 20) << int(mode); // rows 0..19 lie above the drawable
+        EXPECT_EQ(ScreenMarginSide, 1) << int(mode);
+        EXPECT_EQ(ScreenMarginBottom, 1) << int(mode);
+    }
+}
+
+// A framed window draws in its client area alone: the plane starts at its first row.
+TEST_F(Calibration, FramedViewportOfTheDrawableLosesNoRows) {
+    Fullscreen = 0;
     zoz::CalibrateGuiPlane();
-    EXPECT_EQ(ScreenMarginTop, 20); // rows 0..19 lie above the drawable
-    EXPECT_EQ(ScreenMarginSide, 1);
-    EXPECT_EQ(ScreenMarginBottom, 1);
-    Fullscreen = 0; // framed: the search starts at 26, which is covered
-    zoz::CalibrateGuiPlane();
-    EXPECT_EQ(ScreenMarginTop, 26);
+    EXPECT_EQ(ScreenMarginTop, 1);
+    EXPECT_NEAR(PlaneCorners[0][0].y, Expected(1, 1).y, 2e-4);
 }
 
 } // namespace
