@@ -44,17 +44,18 @@ void ShortenCaption(std::string& caption) {
 
 // The submenu built by a builder item: nil, or a menu already in the open tree (which it must not
 // join twice), opens nothing.
-// Half a screen pixel on the GUI plane (a tiny fraction of a row without a screen).
-double HalfPixel(double rowHeight) {
+// Half a screen pixel on the GUI plane, at most a tenth of a row (and a tiny part of a row without
+// a screen).
+double EdgeMargin(double row) {
     const double span = std::fabs(PlaneCorners[0][1].x - PlaneCorners[0][0].x);
-    const double tiny = 1e-9 * rowHeight;
-    return ScreenWidth > 0 && span > 0 ? std::max(tiny, 0.5 * span / ScreenWidth) : tiny;
+    const double halfPixel = ScreenWidth > 0 ? 0.5 * span / ScreenWidth : 0;
+    return std::max(1e-9 * row, std::min(halfPixel, 0.1 * row));
 }
 
 // The rows' outermost half pixel belongs to no item: a menu pops up with a corner at the cursor,
 // and the item at that corner must not take the click that follows.
 bool NearOuterEdge(const GlVokContextMenu& m, const zoz::MenuSizes& s, const GlVokKoor& p) {
-    const double f = m.Fade, e = HalfPixel(s.rowHeight);
+    const double f = m.Fade, e = EdgeMargin(s.rowHeight * f);
     const GlVokKoor& q = m.Position;
     return std::fabs(p.x - q.x) <= e || std::fabs(p.x - (q.x + s.width * f)) <= e ||
            std::fabs(p.y - q.y) <= e || std::fabs(p.y - (q.y - s.height * f)) <= e;

@@ -34,6 +34,7 @@ class Notebook : public zoz::test::HeadlessFrame {
   protected:
     void SetUp() override {
         HeadlessFrame::SetUp();
+        MenuTextSize = 0.02; // menu rows 8 pixels high, so that a click can land inside one
         zoz::ResetContextMenus();
         zoz::ResetNotebook();
         zoz::ResetTextures();
