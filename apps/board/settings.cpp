@@ -103,6 +103,7 @@ constexpr int32_t SizeCombo = 3, MinusButton = 1, PlusButton = 2;
 void OpenFor(GlVokWnd* board, const char* caption, GlVokKoor2f size, zoz::WndProc proc) {
     WndCreate(NewWnd, caption, size);
     WndSetProc(NewWnd, proc);
+    WndSetOwner(NewWnd, zoz::BoardProgramName);
     if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) m->Pointers.assign(1, board);
     WndLink(board, NewWnd);
 }
