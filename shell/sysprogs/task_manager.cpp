@@ -20,19 +20,24 @@ std::string Line(const GlVokWnd& w) {
     return zoz::Cut255(w.Caption + "    <" + w.UserLine + ">");
 }
 
-// Lists every window bottom to top and remembers them with the count.
+// Lists every window bottom to top and remembers them, their serials and the count.
 void Fill(GlVokWnd* wnd) {
     GlVokWndUserMemory& m = wnd->UserMemory;
     m.Pointers.assign(WndList.begin(), WndList.end());
     m.Ints1.assign(1, static_cast<int32_t>(WndList.size()));
-    for (GlVokWnd* w : WndList)
+    m.Ints2.clear();
+    for (GlVokWnd* w : WndList) {
+        m.Ints2.push_back(w->Serial);
         WndAddListItem(wnd, 1, Line(*w));
+    }
 }
 
-// Closes a listed window; one destroyed since the list was made is passed over.
-void Unload(void* listed) {
-    GlVokWnd* w = static_cast<GlVokWnd*>(listed);
-    if (zoz::WndAlive(w)) WndClose(w);
+// Closes listed window k (0-based); one destroyed since the list was made is passed over, also
+// when a newer window took its address.
+void Unload(const GlVokWndUserMemory& m, std::size_t k) {
+    if (k >= m.Pointers.size() || k >= m.Ints2.size()) return;
+    GlVokWnd* w = static_cast<GlVokWnd*>(m.Pointers[k]);
+    if (zoz::WndAlive(w) && w->Serial == m.Ints2[k]) WndClose(w);
 }
 
 } // namespace
@@ -70,7 +75,7 @@ void TaskMgrUnloadSelected(GlVokWnd* wnd) {
     if (!m) return;
     const int32_t k = WndGetListSelIndex(wnd, 1);
     if (k < 1) return;
-    if (static_cast<std::size_t>(k) <= m->Pointers.size()) Unload(m->Pointers[std::size_t(k) - 1]);
+    Unload(*m, std::size_t(k) - 1);
     TaskMgrProc(wnd);
 }
 
@@ -78,7 +83,7 @@ void TaskMgrUnloadAll(GlVokWnd* wnd) {
     GlVokWndUserMemory* m = WndUserMemory(wnd);
     if (!m) return;
     // A copy: closing this window itself empties nothing yet, but stays safe if it ever does.
-    const std::vector<void*> listed = m->Pointers;
-    for (void* p : listed)
-        Unload(p);
+    const GlVokWndUserMemory listed = *m;
+    for (std::size_t k = 0; k < listed.Pointers.size(); ++k)
+        Unload(listed, k);
 }
