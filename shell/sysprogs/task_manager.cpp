@@ -34,10 +34,10 @@ void Fill(GlVokWnd* wnd) {
 
 // Closes listed window k (0-based); one destroyed since the list was made is passed over, also
 // when a newer window took its address.
-void Unload(const GlVokWndUserMemory& m, std::size_t k) {
-    if (k >= m.Pointers.size() || k >= m.Ints2.size()) return;
-    GlVokWnd* w = static_cast<GlVokWnd*>(m.Pointers[k]);
-    if (zoz::WndAlive(w) && w->Serial == m.Ints2[k]) WndClose(w);
+void Unload(const std::vector<void*>& listed, const std::vector<int32_t>& serials, std::size_t k) {
+    if (k >= listed.size() || k >= serials.size()) return;
+    GlVokWnd* w = static_cast<GlVokWnd*>(listed[k]);
+    if (zoz::WndAlive(w) && w->Serial == serials[k]) WndClose(w);
 }
 
 } // namespace
@@ -75,7 +75,7 @@ void TaskMgrUnloadSelected(GlVokWnd* wnd) {
     if (!m) return;
     const int32_t k = WndGetListSelIndex(wnd, 1);
     if (k < 1) return;
-    Unload(*m, std::size_t(k) - 1);
+    Unload(m->Pointers, m->Ints2, std::size_t(k) - 1);
     TaskMgrProc(wnd);
 }
 
@@ -83,7 +83,8 @@ void TaskMgrUnloadAll(GlVokWnd* wnd) {
     GlVokWndUserMemory* m = WndUserMemory(wnd);
     if (!m) return;
     // A copy: closing this window itself empties nothing yet, but stays safe if it ever does.
-    const GlVokWndUserMemory listed = *m;
-    for (std::size_t k = 0; k < listed.Pointers.size(); ++k)
-        Unload(listed, k);
+    const std::vector<void*> listed = m->Pointers;
+    const std::vector<int32_t> serials = m->Ints2;
+    for (std::size_t k = 0; k < listed.size(); ++k)
+        Unload(listed, serials, k);
 }
