@@ -9,6 +9,7 @@
 #include "shell/wm/wm.h"
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/widgets/context_menu.h"
+#include "toolkit/widgets/edit.h"
 #include "toolkit/geometry/mesh.h"
 #include "toolkit/window/window.h"
 
@@ -25,6 +26,7 @@ void InstallShellHooks() {
         WndMessageBox(nullptr, caption, text);
     };
     zoz::WmPlayRandomNoSound = PlayRandomNoSound;
+    zoz::WndEditHasFocus = [](const GlVokWnd* w) { return EditFocus && EditFocusWnd == w; };
     zoz::WndOnDestroy(zoz::WmForgetWindow);
     ShellHooks.freeMeshes = zoz::FreeSharedMeshes;
 }

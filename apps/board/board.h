@@ -13,6 +13,9 @@
 
 namespace zoz {
 
+// The board's program name: the owner label of each of its windows.
+constexpr char BoardProgramName[] = "Doska (Beta)";
+
 // BoardInt slots.
 constexpr int32_t BoardIntPolyhedronStyle = 0; // point styles: 1 sphere, 2 cube, other: not drawn
 constexpr int32_t BoardIntUserPointStyle = 1;

@@ -174,10 +174,12 @@ void AddHint(GlVokWnd*& h, int32_t button, std::initializer_list<const char*> li
 } // namespace
 
 void DoskaProgramStart(GlVokWnd*) {
-    if (!CanLaunchProgram(zoz::ProgramKindBoard)) return;
+    // One board at a time: a second one would open exactly over the first.
+    if (!CanLaunchSingleProgram(zoz::ProgramKindBoard)) return;
     const double w = ScreenWidth;
     WndCreate(NewWnd, CaptionPanel, {w, PanelHeight});
     WndSetProgramKind(NewWnd, zoz::ProgramKindBoard);
+    WndSetOwner(NewWnd, zoz::BoardProgramName);
     WndSetProc(NewWnd, DoskaFrame);
 
     WndAddButton(NewWnd, {5, 5}, {105, 30}, CaptionFile, DoskaFileMenu);

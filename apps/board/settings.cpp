@@ -103,6 +103,7 @@ constexpr int32_t SizeCombo = 3, MinusButton = 1, PlusButton = 2;
 void OpenFor(GlVokWnd* board, const char* caption, GlVokKoor2f size, zoz::WndProc proc) {
     WndCreate(NewWnd, caption, size);
     WndSetProc(NewWnd, proc);
+    WndSetOwner(NewWnd, zoz::BoardProgramName);
     if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) m->Pointers.assign(1, board);
     WndLink(board, NewWnd);
 }
@@ -124,8 +125,10 @@ namespace zoz {
 
 double BoardSizeStep(double size, int32_t item, bool plus) {
     const double step = item >= 1 && item <= 3 ? PointSizeStep : LineWidthStep;
-    if (plus) return size + step;
-    return size - step > 0 ? size - step : size;
+    // On the grid of the readout's four decimals: the steps do not drift and the floor stays exact.
+    if (plus) return RoundToDecimals(size + step, 4);
+    const double lower = RoundToDecimals(size - step, 4);
+    return lower > 0 ? lower : size;
 }
 
 void NavigationStep(std::array<double, 5>& camera, int32_t b) {
@@ -228,7 +231,7 @@ void DisplaySettingsFrame(GlVokWnd* w) {
     if (item < 1 || item > zoz::BoardSizeCount) return;
     double& size = BoardSize(board)[std::size_t(item - 1)];
     static std::string readout; // kept, so that a steady frame allocates nothing
-    RealToStr(4, readout, size);
+    RealToStrRounded(4, readout, size);
     WndSetText(h, 3, readout);
     if (WndButtonClicked(h, MinusButton)) size = zoz::BoardSizeStep(size, item, false);
     if (WndButtonClicked(h, PlusButton)) size = zoz::BoardSizeStep(size, item, true);

@@ -189,6 +189,7 @@ void DoskaRedo(GlVokWnd* w) {
 void SaveBufferWindow(GlVokWnd* board) {
     if (!zoz::WndAlive(board)) return;
     WndCreate(NewWnd, CaptionSaveBuffer, {200, 150});
+    WndSetOwner(NewWnd, zoz::BoardProgramName);
     WndSetProc(NewWnd, SaveBufferFrame);
     WndAddButton(NewWnd, {108, 115}, {192, 145}, CaptionCancel, BoardSubWindowClose);
     WndAddButtonNoProc(NewWnd, {8, 115}, {92, 145}, CaptionReset);

@@ -94,6 +94,7 @@ void SetText(GlVokWnd*& h, int32_t index, const char* text, const GlVokKoorPlosk
 void OpenTool(GlVokWnd* board, const char* caption, GlVokKoor2f size, zoz::WndProc proc) {
     WndCreate(NewWnd, caption, size);
     WndSetProc(NewWnd, proc);
+    WndSetOwner(NewWnd, zoz::BoardProgramName);
     if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) m->Pointers.assign(1, board);
     WndLink(board, NewWnd);
 }

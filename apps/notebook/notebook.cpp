@@ -188,12 +188,29 @@ void ZapisnayaProgramStart(GlVokWnd*) {
     WndDetach(NewWnd);
 }
 
+namespace {
+
+// Why a name that is not empty cannot name a notebook.
+std::string NameRefusal(std::string_view name) {
+    for (unsigned char c : name)
+        if (c == '\\' || c == '/' || c == ':' || c < 32 || c == 127)
+            return W1251("В имени нельзя символы \\ / : и управляющие!");
+    if (name == "." || name == "..") return W1251("Имя не может быть \".\" или \"..\"!");
+    return W1251("Слишком длинное имя!");
+}
+
+} // namespace
+
 void NotebookCreateClick(GlVokWnd* entry) {
     GlVokWnd* h = entry;
     const std::string name = WndGetEditText(h, 1);
+    if (name.empty()) {
+        WndMessageBox(entry, kNoNameCaption, kNoNameText);
+        return;
+    }
     // A name that is no plain file name would lead outside the notebooks' folder.
     if (!zoz::IsNotebookName(name)) {
-        WndMessageBox(entry, kNoNameCaption, kNoNameText);
+        WndMessageBox(entry, MessageErrorCaption, NameRefusal(name));
         return;
     }
     const std::string container = zoz::NotebookContainer(name);

@@ -41,14 +41,26 @@ void OpenWarning(const std::vector<std::string>& lines) {
 
 } // namespace
 
-bool CanLaunchProgram(int32_t kind) {
+namespace {
+
+// The warning lists every window for which refuses(kind) holds, bottom to top.
+template <class F> bool LaunchUnless(F refuses) {
     std::vector<std::string> lines;
     for (const GlVokWnd* w : WndList)
-        if (Conflicts(kind, w->ProgramKind))
-            lines.push_back(zoz::Cut255(w->Caption + "  (" + w->Owner + ")"));
+        if (refuses(w->ProgramKind)) lines.push_back(zoz::Cut255(w->Caption + "  (" + w->Owner + ")"));
     if (lines.empty()) return true;
     OpenWarning(lines);
     return false;
+}
+
+} // namespace
+
+bool CanLaunchProgram(int32_t kind) {
+    return LaunchUnless([kind](int32_t other) { return Conflicts(kind, other); });
+}
+
+bool CanLaunchSingleProgram(int32_t kind) {
+    return LaunchUnless([kind](int32_t other) { return other == kind || Conflicts(kind, other); });
 }
 
 void zoz::ResetProgramList() {

@@ -26,6 +26,8 @@ void RegisterBuiltinPrograms();
 // open, a viewer while a board or another viewer is; closing windows count until destroyed. On a
 // refusal the warning window listing the windows to close is already open.
 bool CanLaunchProgram(int32_t kind);
+// The same, also refused while a window of this very kind is open: a program that runs once.
+bool CanLaunchSingleProgram(int32_t kind);
 
 namespace zoz {
 // Empties the registry (tests).

@@ -20,19 +20,24 @@ std::string Line(const GlVokWnd& w) {
     return zoz::Cut255(w.Caption + "    <" + w.UserLine + ">");
 }
 
-// Lists every window bottom to top and remembers them with the count.
+// Lists every window bottom to top and remembers them, their serials and the count.
 void Fill(GlVokWnd* wnd) {
     GlVokWndUserMemory& m = wnd->UserMemory;
     m.Pointers.assign(WndList.begin(), WndList.end());
     m.Ints1.assign(1, static_cast<int32_t>(WndList.size()));
-    for (GlVokWnd* w : WndList)
+    m.Ints2.clear();
+    for (GlVokWnd* w : WndList) {
+        m.Ints2.push_back(w->Serial);
         WndAddListItem(wnd, 1, Line(*w));
+    }
 }
 
-// Closes a listed window; one destroyed since the list was made is passed over.
-void Unload(void* listed) {
-    GlVokWnd* w = static_cast<GlVokWnd*>(listed);
-    if (zoz::WndAlive(w)) WndClose(w);
+// Closes listed window k (0-based); one destroyed since the list was made is passed over, also
+// when a newer window took its address.
+void Unload(const std::vector<void*>& listed, const std::vector<int32_t>& serials, std::size_t k) {
+    if (k >= listed.size() || k >= serials.size()) return;
+    GlVokWnd* w = static_cast<GlVokWnd*>(listed[k]);
+    if (zoz::WndAlive(w) && w->Serial == serials[k]) WndClose(w);
 }
 
 } // namespace
@@ -70,7 +75,7 @@ void TaskMgrUnloadSelected(GlVokWnd* wnd) {
     if (!m) return;
     const int32_t k = WndGetListSelIndex(wnd, 1);
     if (k < 1) return;
-    if (static_cast<std::size_t>(k) <= m->Pointers.size()) Unload(m->Pointers[std::size_t(k) - 1]);
+    Unload(m->Pointers, m->Ints2, std::size_t(k) - 1);
     TaskMgrProc(wnd);
 }
 
@@ -79,6 +84,7 @@ void TaskMgrUnloadAll(GlVokWnd* wnd) {
     if (!m) return;
     // A copy: closing this window itself empties nothing yet, but stays safe if it ever does.
     const std::vector<void*> listed = m->Pointers;
-    for (void* p : listed)
-        Unload(p);
+    const std::vector<int32_t> serials = m->Ints2;
+    for (std::size_t k = 0; k < listed.size(); ++k)
+        Unload(listed, serials, k);
 }

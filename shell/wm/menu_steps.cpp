@@ -22,7 +22,13 @@ void zoz::WmRunContextMenu() {
     MenuDraw(OpenMenu);
     const GlVokKoor p = WmCursorOnPlane();
     const int32_t ev = InputState.MouseEvent;
-    if (!MenuProcess(OpenMenu, p) && ev >= 1 && ev <= 3) MenuCloseTree(OpenMenu);
+    // The release of the press that opened the menu chooses nothing in it; windows still see it.
+    const bool openingRelease = MenuOpenedInPress && ev == 4;
+    if (ev >= 1 && ev <= 4) MenuOpenedInPress = 0;
+    if (openingRelease) InputState.MouseEvent = 0;
+    const bool over = MenuProcess(OpenMenu, p);
+    if (openingRelease) InputState.MouseEvent = ev;
+    if (!over && ev >= 1 && ev <= 3) MenuCloseTree(OpenMenu);
     const bool escape = InputState.KeyPressed && InputState.LastKey == VkEscape;
     if (MenuCloseAll || escape) {
         MenuCloseAll = 0;
@@ -56,6 +62,7 @@ void zoz::WmTakePoppedMenu() {
     popped->Position = p;
     popped->Direction = MenuRightDown;
     popped->Fade = 0;
+    MenuOpenedInPress = InputState.MouseHeld[0];
     // Measured twice: the first time shortens over-wide captions, the second takes their width, by
     // which the menu is placed for good.
     MenuMeasure(popped);

@@ -473,13 +473,13 @@ void EditKey(GlVokWndEdit& edit, int32_t key) {
 }
 
 // The focused box takes the keys; another top window, Enter, Esc or a press outside it ends the
-// focus.
-void EditFocused(GlVokWnd* top, const GlVokKoor& p) {
-    if (!EditFocus) return;
+// focus. True when a press outside ended it.
+bool EditFocused(GlVokWnd* top, const GlVokKoor& p) {
+    if (!EditFocus) return false;
     GlVokWndEdit* edit = FocusedEdit();
     if (!edit || top != EditFocusWnd) {
         DropFocus();
-        return;
+        return false;
     }
     // The program may have replaced the text since the last frame.
     EditCaret = std::clamp(EditCaret, 0, static_cast<int32_t>(edit->Text.size()));
@@ -490,8 +490,12 @@ void EditFocused(GlVokWnd* top, const GlVokKoor& p) {
     if (EditFocus && Pressed()) {
         GlVokKoor c1, c2;
         EditBoxRect(top, EditFocusIndex, c1, c2);
-        if (!PointOnSegment(c1, c2, p)) DropFocus();
+        if (!PointOnSegment(c1, c2, p)) {
+            DropFocus();
+            return true;
+        }
     }
+    return false;
 }
 
 // ---- Check boxes ----
@@ -565,7 +569,8 @@ void zoz::WmWidgetInput(GlVokKoor& p) {
     if (!menuOpen) Wheel(top, p);
     ListBoxRows(top, p, menuOpen);
     if (!menuOpen && !EditFocus) EditTakeFocus(top, p);
-    EditFocused(top, p);
+    // A press on another box moves the focus there at once: what is typed next is not lost.
+    if (EditFocused(top, p) && !menuOpen) EditTakeFocus(top, p);
     if (!menuOpen) CheckBoxes(top, p);
 }
 

@@ -24,7 +24,8 @@ const std::array<ColorPreset, 8> ColorDlgPresets = {{
 }};
 
 double ColorDlgStepValue(double v, double delta) {
-    return std::clamp(v + delta, 0.0, 1.0);
+    // On the grid of thousandths: twenty steps from 0 make exactly 0.1.
+    return std::clamp(RoundToDecimals(v + delta, 3), 0.0, 1.0);
 }
 
 } // namespace zoz
@@ -92,7 +93,7 @@ constexpr zoz::WndProc kPresets[8] = {Preset<0>, Preset<1>, Preset<2>, Preset<3>
 
 std::string Value(double v) {
     std::string s;
-    RealToStr(3, s, v);
+    RealToStrRounded(3, s, v);
     return s;
 }
 

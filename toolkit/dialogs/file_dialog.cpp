@@ -1,5 +1,7 @@
 #include "toolkit/dialogs/file_dialog.h"
 
+#include <algorithm>
+
 #include "platform/input.h"
 #include "platform/text.h"
 #include "toolkit/dialogs/message_box.h"
@@ -136,18 +138,20 @@ bool FileDlgInFilter(std::string_view name, const std::vector<std::string>& filt
 }
 
 void FileDlgOrder(std::vector<DirEntry>& e) {
-    // Passes of neighbour swaps; a pass without a swap would leave every later one idle too.
-    for (std::size_t pass = 0; pass < e.size(); ++pass) {
-        bool swapped = false;
-        for (std::size_t j = 0; j + 1 < e.size(); ++j) {
-            const bool dirJ = IsDirectoryAttr(e[j].attr), dirNext = IsDirectoryAttr(e[j + 1].attr);
-            if ((dirNext && !dirJ) ||
-                (!dirJ && IsSmallLetter(First(e[j].name)) && IsCapital(First(e[j + 1].name)))) {
-                std::swap(e[j], e[j + 1]);
-                swapped = true;
-            }
-        }
-        if (!swapped) break;
+    // The order that passes of neighbour swaps settle in, in O(n log n): folders first, in listing
+    // order; a file is swapped only with a neighbouring file of the other case, so a file whose name
+    // starts with neither a capital nor a small letter stays in place among the files, and between
+    // two such files the capitals move ahead of the small letters, each keeping its listing order.
+    const auto files =
+        std::stable_partition(e.begin(), e.end(), [](const DirEntry& d) { return IsDirectoryAttr(d.attr); });
+    auto lettered = [](const DirEntry& d) {
+        const unsigned char c = First(d.name);
+        return IsSmallLetter(c) || IsCapital(c);
+    };
+    for (auto run = files; run != e.end();) {
+        const auto end = std::find_if_not(run, e.end(), lettered);
+        std::stable_partition(run, end, [](const DirEntry& d) { return IsCapital(First(d.name)); });
+        run = end == e.end() ? end : end + 1;
     }
 }
 
@@ -245,7 +249,9 @@ void FileDlgProc(GlVokWnd* dialog) {
     GlVokWnd* h = dialog;
     const bool top = WndIsActive(h);
     const int32_t key = GetKeyPressed() ? GetLastKey() : 0;
-    if (WndButtonClicked(h, kUpButton) || (top && key == kBackspace)) {
+    // While the path box (or any box of the dialog) is being edited, Backspace belongs to it.
+    const bool editing = zoz::WndEditHasFocus && zoz::WndEditHasFocus(dialog);
+    if (WndButtonClicked(h, kUpButton) || (top && key == kBackspace && !editing)) {
         ChangeFolder(dialog, *m, m->Text + "..\\");
         return;
     }

@@ -1,5 +1,6 @@
 #include "toolkit/geometry/koor_ops.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -104,6 +105,28 @@ void RealToStr(int32_t digits, std::string& s, double x) {
         }
     }
     if (s.empty()) s = "0";
+}
+
+void RealToStrRounded(int32_t digits, std::string& s, double x) {
+    if (!std::isfinite(x) || std::fabs(x) >= 1e15) {
+        RealToStr(digits, s, x);
+        return;
+    }
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.*f", std::clamp(digits, 0, 17), x);
+    s = buf;
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0')
+            s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+}
+
+double RoundToDecimals(double x, int32_t places) {
+    const double scale = std::pow(10.0, std::clamp(places, 0, 15));
+    const double r = std::round(x * scale) / scale;
+    return std::isfinite(r) ? r : x;
 }
 
 void IntToStrShort(int32_t n, std::string& s) {

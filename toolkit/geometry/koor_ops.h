@@ -44,6 +44,11 @@ void MakeTextChv(const GlVokKoorPlosk& c, GlVokWndTextChv& t); // t = {c, c * 0.
 // x truncated (never rounded) to at most `digits` decimals, no trailing zeros:
 // RealToStr(2, s, 0.999) gives "0.99", RealToStr(0, s, 0.5) gives "0.".
 void RealToStr(int32_t digits, std::string& s, double x);
+// The readout of a stepped value: x rounded to `digits` decimals, no trailing zeros (0.0479999 with
+// 4 digits gives "0.048"); "NaN" and "Inf" as RealToStr writes them.
+void RealToStrRounded(int32_t digits, std::string& s, double x);
+// x on the grid of `places` decimals, so that repeated binary steps do not drift off it.
+double RoundToDecimals(double x, int32_t places);
 void IntToStrShort(int32_t n, std::string& s);
 // The integer s spells (leading blanks, optional sign); 0 when s is not one or overflows.
 int32_t ParseInt(std::string_view s);

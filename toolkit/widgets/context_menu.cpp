@@ -12,6 +12,7 @@ GlVokContextMenu* PoppedMenu = nullptr;
 GlVokContextMenu* OpenMenu = nullptr;
 uint8_t MenuCloseAll = 0;
 GlVokKoor MenuAnchor;
+uint8_t MenuOpenedInPress = 0;
 
 namespace {
 
@@ -157,4 +158,5 @@ void zoz::ResetContextMenus() {
     if (NewMenu) MenuFree(NewMenu);
     MenuCloseAll = 0;
     MenuAnchor = {};
+    MenuOpenedInPress = 0;
 }

@@ -74,6 +74,7 @@ extern GlVokContextMenu* PoppedMenu; // popped up this frame; the frame takes it
 extern GlVokContextMenu* OpenMenu;   // the open root menu, nil when none; owned by the frame
 extern uint8_t MenuCloseAll;         // set after an action ran: the frame closes the open tree
 extern GlVokKoor MenuAnchor;         // where the open menu was popped up; owned by the frame
+extern uint8_t MenuOpenedInPress;    // the left button was held when the open menu popped up
 
 // Building. A nil menu is ignored throughout.
 // Allocates a new menu into menu, overwriting (not releasing) what it held.

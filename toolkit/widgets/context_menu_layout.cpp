@@ -44,6 +44,23 @@ void ShortenCaption(std::string& caption) {
 
 // The submenu built by a builder item: nil, or a menu already in the open tree (which it must not
 // join twice), opens nothing.
+// Half a screen pixel on the GUI plane, at most a tenth of a row (and a tiny part of a row without
+// a screen).
+double EdgeMargin(double row) {
+    const double span = std::fabs(PlaneCorners[0][1].x - PlaneCorners[0][0].x);
+    const double halfPixel = ScreenWidth > 0 ? 0.5 * span / ScreenWidth : 0;
+    return std::max(1e-9 * row, std::min(halfPixel, 0.1 * row));
+}
+
+// The rows' outermost half pixel belongs to no item: a menu pops up with a corner at the cursor,
+// and the item at that corner must not take the click that follows.
+bool NearOuterEdge(const GlVokContextMenu& m, const zoz::MenuSizes& s, const GlVokKoor& p) {
+    const double f = m.Fade, e = EdgeMargin(s.rowHeight * f);
+    const GlVokKoor& q = m.Position;
+    return std::fabs(p.x - q.x) <= e || std::fabs(p.x - (q.x + s.width * f)) <= e ||
+           std::fabs(p.y - q.y) <= e || std::fabs(p.y - (q.y - s.height * f)) <= e;
+}
+
 bool AcceptsChild(const GlVokContextMenu* menu, const GlVokContextMenu* child) {
     return child && !zoz::MenuInTree(OpenMenu, child) && !zoz::MenuInTree(child, menu) &&
            !zoz::MenuInTree(menu, child);
@@ -244,6 +261,7 @@ bool MenuProcess(GlVokContextMenu* menu, const GlVokKoor& p) {
     // A closed menu fading out takes no hover or click: its tree is done, its owner may be gone.
     if (!over || f <= kFadeForInput || !menu->Visible) return over;
 
+    if (NearOuterEdge(*menu, s, p)) return true;
     std::size_t i = 0;
     for (GlVokKoor c1, c2; i < menu->Items.size(); ++i) {
         zoz::MenuItemRect(*menu, s, i, c1, c2);

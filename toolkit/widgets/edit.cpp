@@ -14,6 +14,8 @@
 #include "toolkit/widgets/placement.h"
 #include "toolkit/window/window.h"
 
+bool (*zoz::WndEditHasFocus)(const GlVokWnd* wnd) = nullptr;
+
 namespace {
 
 GlVokWndEdit* EditAt(GlVokWnd* h, int32_t index) {

@@ -18,6 +18,12 @@ struct GlVokWndEdit {
     std::array<uint8_t, 256> Reserved{}; // not used by the toolkit
 };
 
+namespace zoz {
+// True when an edit box of wnd has the keyboard focus; installed by the window manager, which
+// types into that box (nil: no box ever has the focus).
+extern bool (*WndEditHasFocus)(const GlVokWnd* wnd);
+} // namespace zoz
+
 // Window handle and 1-based index; nothing for a missing window or box. Texts are cut to 255.
 // Appends an edit box (corners in window pixels, not tested).
 void WndAddEdit(GlVokWnd*& h, GlVokKoor2f corner1, GlVokKoor2f corner2, std::string_view text);

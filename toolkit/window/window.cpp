@@ -14,6 +14,7 @@
 std::vector<GlVokWnd*> WndList;
 GlVokWnd* NewWnd = nullptr;
 GlVokWnd* OutOfTurnWnd = nullptr;
+int32_t LastWndSerial = 0;
 
 namespace {
 
@@ -64,6 +65,7 @@ void zoz::WndOnDestroy(WndDestroyListener listener) {
 
 GlVokWnd* NewWndRecord() {
     WndList.push_back(new GlVokWnd{});
+    WndList.back()->Serial = ++LastWndSerial;
     return WndList.back();
 }
 
@@ -250,4 +252,5 @@ void zoz::ResetWindowList() {
     WndList = {};
     NewWnd = nullptr;
     OutOfTurnWnd = nullptr;
+    LastWndSerial = 0;
 }

@@ -124,6 +124,8 @@ struct GlVokWnd {
     std::vector<GlVokWnd*> Linked; // windows that close with this one
     uint8_t Processing = 0;        // set while the procedure runs out of turn
     int32_t ProgramKind = 0;
+    // Distinct for every window made: a destroyed window's address may come back, its serial not.
+    int32_t Serial = 0;
 };
 
 // z-order, index 0 at the bottom, the last entry on top and active. Owns the windows.

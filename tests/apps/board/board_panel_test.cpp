@@ -8,7 +8,11 @@
 #include "apps/board/frame.h"
 #include "apps/board/save_file.h"
 #include "apps/board/snapshots.h"
+#include "apps/koch/koch.h"
+#include "apps/ncube/ncube.h"
+#include "apps/notebook/notebook.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "shell/registry/registry.h"
 #include "tests/apps/board/board_fixture.h"
 #include "toolkit/dialogs/color_dialog.h"
@@ -91,6 +95,39 @@ TEST_F(Panel, ABoardDoesNotStartBesideAViewer) {
     for (const GlVokWnd* w : WndList)
         EXPECT_NE(w->ProgramKind, zoz::ProgramKindBoard);
     EXPECT_EQ(WndList.size(), 2u); // the viewer and the warning
+}
+
+TEST_F(Panel, ASecondBoardIsRefusedWithTheWarningNamingTheFirst) {
+    zoz::ResetProgramList();
+    RegisterBuiltinPrograms();
+    GlVokWnd* first = Start();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Owner, "Doska (Beta)");
+    ProgramList[0].Entry(nullptr); // "Программы" -> the board, as the system menu calls it
+    ASSERT_EQ(WndList.size(), 2u) << "the board and the warning";
+    const GlVokWnd* warning = WndList.back();
+    EXPECT_EQ(warning->Caption, W1251("Предупреждение."));
+    ASSERT_EQ(warning->Texts.size(), 4u);
+    EXPECT_EQ(warning->Texts[3].Text, W1251("Панель Управления  (Doska (Beta))"));
+    zoz::ResetProgramList();
+}
+
+TEST(Registration, TheBuiltInProgramsInMenuOrder) {
+    zoz::ResetProgramList();
+    RegisterBuiltinPrograms();
+    const RegisteredProgram want[] = {
+        {"Doska (Beta)", "DoskaProgram", DoskaProgramStart},
+        {W1251("N-мерный куб"), "NDProgram", NDProgramStart},
+        {W1251("Записная книжка"), "ZapisnayaProgram", ZapisnayaProgramStart},
+        {W1251("6-угольник Коха"), "ProgrammaKoh6U", ProgrammaKoh6UStart},
+    };
+    ASSERT_EQ(ProgramList.size(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        EXPECT_EQ(ProgramList[i].Title, want[i].Title) << i;
+        EXPECT_EQ(ProgramList[i].Id, want[i].Id) << i;
+        EXPECT_EQ(ProgramList[i].Entry, want[i].Entry) << i;
+    }
+    zoz::ResetProgramList();
 }
 
 TEST(Registration, TheBoardIsTheFirstProgram) {

@@ -306,6 +306,30 @@ TEST_F(Tools, DisplaySettingsFollowTheirBoxesAndCombos) {
     EXPECT_EQ(w->Texts[2].Text.substr(0, 4), "3.02"); // truncated to four decimals, as the steps leave it
 }
 
+TEST_F(Tools, SteppedSizesStayOnTheirGridAndReadAsTheyAre) {
+    DisplaySettingsWindow(board);
+    GlVokWnd* w = TopWnd();
+    Settle();
+    WndSetComboIndex(w, 3, 1); // the polyhedron's point size, 0.05
+    struct Step {
+        int button, presses;
+        const char* readout;
+        double size;
+    } steps[] = {
+        {1, 1, "0.048", 0.048}, {1, 5, "0.038", 0.038}, {1, 40, "0.002", 0.002},
+        {2, 4, "0.01", 0.01},   {2, 20, "0.05", 0.05},
+    };
+    for (const Step& s : steps) {
+        for (int i = 0; i < s.presses; ++i) {
+            Click(w, s.button);
+            Steps(1);
+        }
+        Steps(1); // the readout follows in the next frame
+        EXPECT_EQ(BoardSize(board)[0], s.size) << s.readout;
+        EXPECT_EQ(w->Texts[2].Text, s.readout);
+    }
+}
+
 TEST_F(Tools, TheNavigationButtonsMoveTheCamera) {
     NavigationWindow(board);
     GlVokWnd* w = TopWnd();

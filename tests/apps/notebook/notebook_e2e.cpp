@@ -31,6 +31,12 @@ class NotebookEndToEnd : public ShellTest {
         Do("key Return");
         SleepSeconds(0.3);
     }
+    // Types into the edit box at screen pixel (px, py), the edit left open: the next click ends it.
+    void ClickAndType(int px, int py, const std::string& text) {
+        ClickAt(px, py, 0.3);
+        Do("type --delay 60 '" + text + "'");
+        SleepSeconds(0.3);
+    }
     // A right press on the contacts list at window pixel y, the menu left to unfold; the first
     // time it also learns where menu rows lie from the cursor (they open toward the lower right).
     void RightPress(int wy) {
@@ -96,11 +102,11 @@ TEST_F(NotebookEndToEnd, ContactsAndTheirAvatarSurviveARestart) {
     ClickAt(550 + 315, 287 + 402, 1.0); // "Выбрать"
     ClickAt(545 + 200, 370 + 232, 1.2); // "Создать такой контакт"
 
-    // The second contact, without an avatar.
+    // The second contact, without an avatar, each box typed into straight after one click on it.
     RightPress(50 + 18 * 5);
     MenuItem(50 + 18 * 5, 0);
-    TypeInto(545 + 250, 370 + 55, "Anna");
-    TypeInto(545 + 250, 370 + 90, "Sidorova");
+    ClickAndType(545 + 250, 370 + 55, "Anna");
+    ClickAndType(545 + 250, 370 + 90, "Sidorova");
     ClickAt(545 + 200, 370 + 232, 1.2);
 
     std::vector<std::string> members;
@@ -108,6 +114,7 @@ TEST_F(NotebookEndToEnd, ContactsAndTheirAvatarSurviveARestart) {
     ASSERT_EQ(stored.size(), 2u) << demo->Log();
     EXPECT_EQ(stored[0].FirstName, "Ivan");
     EXPECT_EQ(stored[0].AvatarFile, "face.png");
+    EXPECT_EQ(stored[1].FirstName, "Anna");
     EXPECT_EQ(stored[1].Surname, "Sidorova");
     EXPECT_EQ(members, (std::vector<std::string>{"Conf.cfg", "face.png"}));
 

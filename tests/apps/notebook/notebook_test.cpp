@@ -34,6 +34,7 @@ class Notebook : public zoz::test::HeadlessFrame {
   protected:
     void SetUp() override {
         HeadlessFrame::SetUp();
+        MenuTextSize = 0.02; // menu rows 8 pixels high, so that a click can land inside one
         zoz::ResetContextMenus();
         zoz::ResetNotebook();
         zoz::ResetTextures();
@@ -118,10 +119,23 @@ TEST_F(Notebook, EntryWindowRefusesBadAndTakenNames) {
     EXPECT_EQ(entry->Caption, W1251("Вход"));
     EXPECT_EQ(entry->Texts[0].Text[0], 'C'); // a Latin C
     EXPECT_EQ(entry->ComboBoxes[0].Items, std::vector<std::string>{W1251("Нет записей...")});
-    for (const char* bad : {"", "..", "a\\b", "../up", "tab\t"}) {
-        WndSetEditText(entry, 1, bad);
+    const std::string badChar = W1251("В имени нельзя символы \\ / : и управляющие!");
+    const struct {
+        std::string name, caption, text;
+    } refused[] = {
+        {"", W1251("Писать научись!"), W1251("Введи ну хоть что-нибудь!")},
+        {"..", MessageErrorCaption, W1251("Имя не может быть \".\" или \"..\"!")},
+        {"a\\b", MessageErrorCaption, badChar},
+        {"a/b", MessageErrorCaption, badChar},
+        {"../up", MessageErrorCaption, badChar},
+        {"tab\t", MessageErrorCaption, badChar},
+        {std::string(250, 'n'), MessageErrorCaption, W1251("Слишком длинное имя!")},
+    };
+    for (const auto& bad : refused) {
+        WndSetEditText(entry, 1, bad.name);
         ClickIn(entry, 340, 90);
-        EXPECT_EQ(TopWnd()->Caption, W1251("Писать научись!")) << bad;
+        EXPECT_EQ(TopWnd()->Caption, bad.caption) << bad.name;
+        EXPECT_EQ(TopWnd()->Texts[0].Text, bad.text) << bad.name;
         MessageBoxCloseProc(TopWnd());
         Settle();
     }

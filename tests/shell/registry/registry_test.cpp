@@ -149,6 +149,24 @@ TEST_F(Registry, CtrlMOpensStartButtonsInTheCornerAndTheirMenu) {
     EXPECT_EQ(OpenMenu->Owner, TopWnd());
 }
 
+TEST_F(Registry, ClickingTheStartButtonAgainChoosesNothingInItsMenu) {
+    MenuTextSize = 6.0 / 70; // as the shell sets it for this plane
+    OfKind(26);
+    Key(VK_CONTROL);
+    Key('M');
+    Post(WM_KEYUP, VK_CONTROL);
+    Settle();
+    // A double click, then one more click once the menu is up: the menu pops up with a corner at the
+    // cursor, beside the last item.
+    Click(15, 1185);
+    Click(15, 1185);
+    Steps(20);
+    Click(15, 1185);
+    Steps(20);
+    EXPECT_EQ(InputState.Running, 1);
+    EXPECT_FALSE(ShellStep(0, false, false));
+}
+
 TEST_F(Registry, ExitEndsTheLoopAtTheEndOfTheFrame) {
     OfKind(26);
     ASSERT_EQ(InputState.Running, 1);

@@ -45,4 +45,16 @@ TEST_F(SystemMenu, ExitFromTheStartButtonsMenuEndsWithZero) {
     EXPECT_EQ(st.code, 0) << demo->Log();
 }
 
+// The menu opens with its lower left corner at the cursor on the button, beside "Выход": neither a
+// double click nor one more click there chooses it.
+TEST_F(SystemMenu, ClickingTheStartButtonAgainLeavesTheShellRunning) {
+    Do("key ctrl+m");
+    SleepSeconds(0.8);
+    Do("mousemove 16 753 click --repeat 2 --delay 80 1");
+    SleepSeconds(1.0);
+    Do("click 1");
+    SleepSeconds(1.0);
+    EXPECT_TRUE(demo->running()) << demo->Log();
+}
+
 } // namespace

@@ -198,14 +198,16 @@ TEST_F(SystemProgramsTest, UnloadPassesOverAWindowDestroyedSinceTheList) {
     // Between two frames one window goes and another comes: the count is the same, the list stale.
     WndDestroy(0);
     GlVokWnd* fresh = Plain("fresh");
+    // The allocator usually hands the freed address to the new window, but not always (never under
+    // the address sanitizer): the line is made to name it as it then would.
+    tm->UserMemory.Pointers[0] = fresh;
     TaskMgrProc(tm);
     ASSERT_EQ(tm->UserMemory.Pointers.size(), 2u);
     Select(tm, 1);
-    TaskMgrUnloadSelected(tm); // names the destroyed window unless the address came back
-    if (tm->UserMemory.Pointers[0] != fresh) {
-        EXPECT_FALSE(fresh->Closing);
-    }
+    TaskMgrUnloadSelected(tm);
+    EXPECT_FALSE(fresh->Closing);
     TaskMgrUnloadAll(tm);
+    EXPECT_FALSE(fresh->Closing);
     EXPECT_TRUE(tm->Closing);
 }
 

@@ -48,6 +48,14 @@ void PopTheSameMenu(GlVokWnd* w) {
     MenuPopup(NewMenu, &w, nullptr);
 }
 
+// A left press pops up the window's menu.
+void PopOnLeftPress(GlVokWnd* w) {
+    if (InputState.MouseEvent != 1 || OpenMenu) return;
+    MenuCreate(NewMenu);
+    MenuAddItem(NewMenu, Caption, zoz::MenuItemAction, Act);
+    MenuPopup(NewMenu, &w, nullptr);
+}
+
 // 200 pixels a world unit: pixel (px, py) is (-4 + px / 200, 3 - py / 200); rows are 2 * 6 / 70
 // world units (about 34 pixels) high.
 class MenuFrame : public zoz::test::HeadlessFrame {
@@ -116,6 +124,36 @@ TEST_F(MenuFrame, ReleaseOnAnActionRunsItOnce) {
     Steps(20);
     EXPECT_EQ(OpenMenu, nullptr) << "released once faded";
     EXPECT_EQ(Runs, 1);
+}
+
+TEST_F(MenuFrame, ThePressThatOpenedAMenuChoosesNothingInIt) {
+    Open(0, 0, PopOnLeftPress);
+    Settle();
+    Press(600, 600);
+    ASSERT_NE(OpenMenu, nullptr);
+    Steps(20);
+    Move(610, RowPixel(600, 0)); // over the action, the button still held
+    Steps(1);
+    ReleaseLeft();
+    EXPECT_EQ(Runs, 0);
+    EXPECT_EQ(OpenMenu->Visible, 1);
+    Press(610, RowPixel(600, 0)); // the next click chooses
+    ReleaseLeft();
+    EXPECT_EQ(Runs, 1);
+}
+
+TEST_F(MenuFrame, NoItemLiesUnderTheCursorThatOpenedTheMenu) {
+    Open(0, 0, PopOnRightPress);
+    Settle();
+    for (auto [x, y] : {std::pair{600, 600}, {1599, 1199}, {0, 1199}}) {
+        RightClick(x, y);
+        ASSERT_EQ(OpenMenu->Visible, 1);
+        Press(x, y);
+        ReleaseLeft();
+        EXPECT_EQ(Runs, 0) << x << "," << y;
+        Key(VK_ESCAPE);
+        Steps(20);
+    }
 }
 
 TEST_F(MenuFrame, EscOrAPressOutsideClosesTheTree) {

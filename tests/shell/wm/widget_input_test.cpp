@@ -315,6 +315,20 @@ TEST_F(WidgetInput, EditFocusEnds) {
     EXPECT_EQ(TopWnd(), other);
 }
 
+TEST_F(WidgetInput, OneClickMovesTheFocusFromOneEditBoxToAnother) {
+    ClickAt(300, 62);
+    Key('X');
+    ClickAt(80, 152); // straight into the second box
+    ASSERT_TRUE(EditFocus);
+    EXPECT_EQ(EditFocusIndex, 1);
+    Key('Y');
+    ClickAt(300, 62);
+    EXPECT_EQ(EditCaret, 4) << "the caret at the end";
+    Key('Z');
+    EXPECT_EQ(WndGetEditText(w, 1), "abcxz");
+    EXPECT_EQ(WndGetEditText(w, 2), "y");
+}
+
 TEST_F(WidgetInput, WheelScrollsTheListUnderTheCursorWithinItsItems) {
     struct Step {
         int wheel, first;

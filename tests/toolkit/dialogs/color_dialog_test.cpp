@@ -68,6 +68,29 @@ TEST_F(ColorChooser, StepsShowLiveAndStayWithinBounds) {
     EXPECT_DOUBLE_EQ(colour.c, 0.495);
 }
 
+TEST_F(ColorChooser, SteppedValuesStayOnTheirGridAndReadAsTheyAre) {
+    struct Step {
+        int channel, minus, plus;
+        double value;
+        const char* text;
+    } steps[] = {
+        {1, 1, 20, 0.1, "((R=0.998),(G=0.1),(B=0.5),(A=0.25))"},
+        {2, 40, 0, 0.3, "((R=0.998),(G=0.1),(B=0.3),(A=0.25))"},
+        {1, 0, 4, 0.12, "((R=0.998),(G=0.12),(B=0.3),(A=0.25))"},
+        {2, 59, 0, 0.005, "((R=0.998),(G=0.12),(B=0.005),(A=0.25))"},
+    };
+    for (const Step& s : steps) {
+        for (int i = 0; i < s.minus; ++i)
+            Minus(s.channel);
+        for (int i = 0; i < s.plus; ++i)
+            Plus(s.channel);
+        Steps(1);
+        const GlVokKoorPlosk& c = chooser->UserMemory.Colors[0];
+        EXPECT_EQ(s.channel == 1 ? c.b : c.c, s.value) << s.text;
+        EXPECT_EQ(chooser->Texts.back().Text, s.text);
+    }
+}
+
 // "Отмена" after several changes gives back the exact values of the opening, bit for bit.
 TEST_F(ColorChooser, CancelRestoresTheExactColour) {
     const GlVokKoorPlosk before = colour;

@@ -53,6 +53,43 @@ TEST(FileDialogOrder, FoldersFirstAndCapitalsAheadOfSmallLetters) {
     }
 }
 
+// The order that passes of neighbour swaps settle in, as the dialog first sorted its entries.
+void OrderBySwaps(std::vector<DirEntry>& e) {
+    auto small = [](unsigned char c) { return (c >= 'a' && c <= 'z') || c == 0xB8 || c > 223; };
+    auto capital = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 223); };
+    auto first = [](const DirEntry& d) { return d.name.empty() ? 0 : static_cast<unsigned char>(d.name[0]); };
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (std::size_t j = 0; j + 1 < e.size(); ++j) {
+            const bool dir = e[j].attr == FileAttrDirectory, nextDir = e[j + 1].attr == FileAttrDirectory;
+            if ((nextDir && !dir) || (!dir && small(first(e[j])) && capital(first(e[j + 1])))) {
+                std::swap(e[j], e[j + 1]);
+                swapped = true;
+            }
+        }
+    }
+}
+
+TEST(FileDialogOrder, TheSameOrderAsNeighbourSwapsForAnyListing) {
+    const char* firsts[] = {"A", "b", "1", "_", "", "\xC6", "\xFF", "\xB8", "\xA8", "~", "Z", "z"};
+    const int32_t attrs[] = {FileAttrArchive, FileAttrDirectory, FileAttrDirectory | FileAttrArchive};
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<DirEntry> in(next(14));
+        for (std::size_t i = 0; i < in.size(); ++i)
+            in[i] = {std::string(firsts[next(std::size(firsts))]) + std::to_string(i), "",
+                     attrs[next(std::size(attrs))]};
+        std::vector<DirEntry> want = in, got = in;
+        OrderBySwaps(want);
+        zoz::FileDlgOrder(got);
+        ASSERT_EQ(Names(got), Names(want)) << round;
+    }
+}
+
 TEST(FileDialogPaths, ExpandedToTheirFullForm) {
     struct {
         const char* path;
@@ -208,6 +245,23 @@ TEST_F(FileDialog, IntoAFolderAndUpAgainTheRootStaysPut) {
         PressUp();
     EXPECT_EQ(Folder(d), "\\");
     EXPECT_EQ(WndGetEditText(d, 1), "\\");
+}
+
+TEST_F(FileDialog, BackspaceInThePathBoxEditsOnlyTheBox) {
+    ASSERT_TRUE(WriteHostFile(root_.Path() + "/Sub/in.png", "x"));
+    GlVokWnd* d = OpenDialog();
+    PickRow(1);
+    PressChoose();
+    const std::string sub = Root() + "Sub\\";
+    ASSERT_EQ(Folder(d), sub);
+    ClickAt(250, 57); // the path box
+    Key(VK_BACK);
+    EXPECT_EQ(Folder(d), sub) << "the folder stays";
+    EXPECT_EQ(WndGetEditText(d, 1), sub.substr(0, sub.size() - 1));
+    Key(VK_RETURN); // the edit ends; Backspace goes up a folder again
+    Key(VK_BACK);
+    EXPECT_EQ(Folder(d), Root());
+    EXPECT_EQ(WndGetEditText(d, 1), Root());
 }
 
 // The name on disk is UTF-8; the callback gets the full path by which that very file opens.

@@ -23,6 +23,22 @@ TEST(RealToStr, TruncatesWithoutTrailingZeros) {
     }
 }
 
+TEST(RealToStrRounded, RoundsToTheDigitsWithoutTrailingZeros) {
+    struct Case {
+        int digits;
+        double x;
+        const char* text;
+    } cases[] = {
+        {4, 0.048, "0.048"}, {3, 0.07, "0.07"}, {3, 0.9996, "1"}, {3, -0.0001, "0"},      {4, 3, "3"},
+        {3, -1.5, "-1.5"},   {4, 0, "0"},       {3, NAN, "NaN"},  {2, 3e9, "3000000000"}, {3, 0.1, "0.1"},
+    };
+    for (const Case& c : cases) {
+        std::string s = "junk";
+        RealToStrRounded(c.digits, s, c.x);
+        EXPECT_EQ(s, c.text) << c.digits << " digits of " << c.x;
+    }
+}
+
 TEST(ParseInt, WholeNumbersOnly) {
     struct Case {
         const char* text;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/input.h"
 #include "platform/sys.h"
 #include "platform/text.h"
@@ -95,10 +97,15 @@ TEST_F(Keyboard, LayoutIsAskedAtEveryCall) {
 }
 
 TEST_F(Keyboard, WithoutAnXServerTheLayoutIsUsEnglish) {
-    // Tests run headless: the platform answers without a display.
-    const char* display = getenv("DISPLAY");
-    if (display && *display) GTEST_SKIP() << "a display is set";
-    EXPECT_EQ(KeyboardLayoutName(), "EN");
+    // In a fresh process of this test alone, with the display hidden before the platform first
+    // asks for it: the answer comes without an X server, whatever the environment has.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            unsetenv("DISPLAY");
+            std::exit(KeyboardLayoutName() == "EN" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
