@@ -75,12 +75,16 @@ Rgba A(Rgba c, double a) {
 }
 
 // A nine-slice friendly panel: rounded body with a gradient, a thin inner light and a border.
+// Radius and border are given for a 64-pixel panel; `size` is the side the picture is made at,
+// chosen near the size its corners are drawn at (the renderer then filters from the finest
+// mipmap levels).
 Canvas Panel(int size, double radius, Rgba top, Rgba bottom, Rgba border, double borderWidth, bool gloss) {
     Canvas c(size, size);
-    const double e = 1;
+    const double k = size / 64.0, e = k, inset = 2 * k;
+    radius *= k, borderWidth *= k;
     c.Paint(RR(e, e, size - e, size - e, radius), Grad(top, bottom, 0, size));
     if (gloss)
-        c.Paint(RR(e + 2, e + 2, size - e - 2, size * 0.45, radius - 2),
+        c.Paint(RR(e + inset, e + inset, size - e - inset, size * 0.45, radius - inset),
                 Grad({1, 1, 1, 0.16}, {1, 1, 1, 0.02}, 0, size * 0.45));
     c.Stroke(RR(e + borderWidth / 2, e + borderWidth / 2, size - e - borderWidth / 2,
                 size - e - borderWidth / 2, radius - borderWidth / 2),
@@ -88,25 +92,29 @@ Canvas Panel(int size, double radius, Rgba top, Rgba bottom, Rgba border, double
     return c;
 }
 
+// Sides of the skin panels the frame draws, by the size of their corners on a 1080-line screen:
+// window bodies about 11 pixels, caption strips about 6, buttons about 4 (a quarter of the side).
+constexpr int WindowPanelSide = 32, CaptionPanelSide = 32, ButtonPanelSide = 16;
+
 void WriteSkin() {
     const std::string dir = "Skins\\Default\\";
     zoz::CreateDir("Skins");
     zoz::CreateDir("Skins\\Default");
-    Save(Panel(64, 12, A(Navy, 0.95), A(NavyDeep, 0.95), A(Teal, 0.9), 2, false), dir + "wnd_active.png");
-    Save(Panel(64, 12, {0.08, 0.11, 0.20, 0.9}, {0.04, 0.06, 0.12, 0.9}, A(Slate, 0.6), 2, false),
+    Save(Panel(WindowPanelSide, 12, A(Navy, 0.95), A(NavyDeep, 0.95), A(Teal, 0.9), 2, false), dir + "wnd_active.png");
+    Save(Panel(WindowPanelSide, 12, {0.08, 0.11, 0.20, 0.9}, {0.04, 0.06, 0.12, 0.9}, A(Slate, 0.6), 2, false),
          dir + "wnd_inactive.png");
-    Save(Panel(64, 12, {0.12, 0.55, 0.45, 0.95}, {0.05, 0.30, 0.34, 0.95}, A(Green, 0.9), 2, true),
+    Save(Panel(CaptionPanelSide, 12, {0.12, 0.55, 0.45, 0.95}, {0.05, 0.30, 0.34, 0.95}, A(Green, 0.9), 2, true),
          dir + "caption_active.png");
-    Save(Panel(64, 12, {0.12, 0.20, 0.38, 0.85}, {0.07, 0.12, 0.25, 0.85}, A(Slate, 0.6), 2, true),
+    Save(Panel(CaptionPanelSide, 12, {0.12, 0.20, 0.38, 0.85}, {0.07, 0.12, 0.25, 0.85}, A(Slate, 0.6), 2, true),
          dir + "caption_inactive.png");
-    Save(Panel(64, 14, {0.13, 0.30, 0.52, 0.95}, {0.06, 0.16, 0.32, 0.95}, A(Teal, 0.85), 2, true),
+    Save(Panel(ButtonPanelSide, 14, {0.13, 0.30, 0.52, 0.95}, {0.06, 0.16, 0.32, 0.95}, A(Teal, 0.85), 2, true),
          dir + "btn_rest.png");
     // Hover and pressed frames are light so that their complementary captions read dark.
-    Save(Panel(64, 14, {1, 1, 1, 0.60}, {0.80, 0.95, 0.88, 0.45}, A(White, 0.9), 2, false),
+    Save(Panel(ButtonPanelSide, 14, {1, 1, 1, 0.60}, {0.80, 0.95, 0.88, 0.45}, A(White, 0.9), 2, false),
          dir + "btn_hover.png");
-    Save(Panel(64, 14, {0.80, 0.88, 1, 0.65}, {0.95, 0.98, 1, 0.55}, A(White, 0.9), 2, false),
+    Save(Panel(ButtonPanelSide, 14, {0.80, 0.88, 1, 0.65}, {0.95, 0.98, 1, 0.55}, A(White, 0.9), 2, false),
          dir + "btn_pressed.png");
-    Save(Panel(64, 14, {0.10, 0.16, 0.28, 0.85}, {0.06, 0.10, 0.20, 0.85}, A(Slate, 0.5), 2, false),
+    Save(Panel(ButtonPanelSide, 14, {0.10, 0.16, 0.28, 0.85}, {0.06, 0.10, 0.20, 0.85}, A(Slate, 0.5), 2, false),
          dir + "btn_inactive.png");
     Save(Panel(64, 12, A(Navy, 0.95), A(NavyDeep, 0.95), A(Green, 0.85), 2, false), dir + "hint.png");
     // Context-menu captions are drawn dark: the panel is light.
