@@ -1,6 +1,6 @@
 // Renders a TrueType font into the system's bitmap-font pair: Fonts\<name>.zsf (cell
 // height, image size and one "c a,b,adv" line per character) and Fonts\<name>.png
-// (white glyphs in the alpha channel), plus Fonts\Default.cfg naming it.
+// (white glyphs in the alpha channel of an RGBA image), plus Fonts\Default.cfg naming it.
 // Usage: make_font FONT.ttf OUTDIR NAME
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr int PixelSize = 32;
+// About the height the shell draws its lines of text at on a 1080-line screen: glyphs drawn near
+// their own size are sampled from the finest mipmap levels, which costs the renderer least.
+constexpr int PixelSize = 16;
 constexpr int Margin = 2; // the drawer's default FontMargin: cut off every side of a cell
 constexpr int Gap = 2;    // between cells, so mipmaps do not bleed neighbours in
 constexpr int ImageWidth = 1024;
@@ -82,9 +84,10 @@ int main(int argc, char** argv) {
     while (imageHeight < y + cellHeight)
         imageHeight *= 2;
 
-    std::vector<uint8_t> pixels(size_t(ImageWidth) * imageHeight * 2, 0);
-    for (size_t i = 0; i < pixels.size(); i += 2)
-        pixels[i] = 255; // white; alpha carries the shape
+    // RGBA: the renderer samples four 8-bit channels fastest.
+    std::vector<uint8_t> pixels(size_t(ImageWidth) * imageHeight * 4, 0);
+    for (size_t i = 0; i < pixels.size(); i += 4)
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = 255; // white; alpha carries the shape
     for (const Cell& cell : cells) {
         FT_Load_Char(face, CodePoint(cell.code), FT_LOAD_RENDER);
         const FT_Bitmap& bm = face->glyph->bitmap;
@@ -96,10 +99,10 @@ int main(int argc, char** argv) {
                 // Ink beyond the cell would be drawn with the neighbour: keep it in.
                 if (px < cell.x || px >= cell.x + cell.w || py < cell.y || py >= cell.y + cellHeight)
                     continue;
-                pixels[(size_t(py) * ImageWidth + px) * 2 + 1] = bm.buffer[r * bm.pitch + c];
+                pixels[(size_t(py) * ImageWidth + px) * 4 + 3] = bm.buffer[r * bm.pitch + c];
             }
     }
-    if (!zoz::tools::Canvas::WritePngBytes("Fonts/" + name + ".png", ImageWidth, imageHeight, 2, pixels)) {
+    if (!zoz::tools::Canvas::WritePngBytes("Fonts/" + name + ".png", ImageWidth, imageHeight, 4, pixels)) {
         std::fprintf(stderr, "make_font: cannot write the glyph image\n");
         return 1;
     }

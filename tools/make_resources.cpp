@@ -75,12 +75,16 @@ Rgba A(Rgba c, double a) {
 }
 
 // A nine-slice friendly panel: rounded body with a gradient, a thin inner light and a border.
+// Radius and border are given for a 64-pixel panel; `size` is the side the picture is made at,
+// chosen near the size its corners are drawn at (the renderer then filters from the finest
+// mipmap levels).
 Canvas Panel(int size, double radius, Rgba top, Rgba bottom, Rgba border, double borderWidth, bool gloss) {
     Canvas c(size, size);
-    const double e = 1;
+    const double k = size / 64.0, e = k, inset = 2 * k;
+    radius *= k, borderWidth *= k;
     c.Paint(RR(e, e, size - e, size - e, radius), Grad(top, bottom, 0, size));
     if (gloss)
-        c.Paint(RR(e + 2, e + 2, size - e - 2, size * 0.45, radius - 2),
+        c.Paint(RR(e + inset, e + inset, size - e - inset, size * 0.45, radius - inset),
                 Grad({1, 1, 1, 0.16}, {1, 1, 1, 0.02}, 0, size * 0.45));
     c.Stroke(RR(e + borderWidth / 2, e + borderWidth / 2, size - e - borderWidth / 2,
                 size - e - borderWidth / 2, radius - borderWidth / 2),
@@ -88,29 +92,33 @@ Canvas Panel(int size, double radius, Rgba top, Rgba bottom, Rgba border, double
     return c;
 }
 
+// Sides of the skin panels the frame draws, by the size of their corners on a 1080-line screen:
+// window bodies about 11 pixels, caption strips about 6, buttons about 4 (a quarter of the side).
+constexpr int WindowPanelSide = 32, CaptionPanelSide = 32, ButtonPanelSide = 16;
+
 void WriteSkin() {
     const std::string dir = "Skins\\Default\\";
     zoz::CreateDir("Skins");
     zoz::CreateDir("Skins\\Default");
     // Window bodies, caption strips, hints and menu panels are opaque: nothing of what lies
     // behind them (another window's text, the text under a list) shows through.
-    Save(Panel(64, 12, Navy, NavyDeep, A(Teal, 0.9), 2, false), dir + "wnd_active.png");
-    Save(Panel(64, 12, {0.08, 0.11, 0.20, 1}, {0.04, 0.06, 0.12, 1}, A(Slate, 0.6), 2, false),
+    Save(Panel(WindowPanelSide, 12, Navy, NavyDeep, A(Teal, 0.9), 2, false), dir + "wnd_active.png");
+    Save(Panel(WindowPanelSide, 12, {0.08, 0.11, 0.20, 1}, {0.04, 0.06, 0.12, 1}, A(Slate, 0.6), 2, false),
          dir + "wnd_inactive.png");
     // Dark enough for the white caption text to stand out clearly.
-    Save(Panel(64, 12, {0.05, 0.30, 0.27, 1}, {0.03, 0.18, 0.21, 1}, A(Green, 0.9), 2, true),
+    Save(Panel(CaptionPanelSide, 12, {0.05, 0.30, 0.27, 1}, {0.03, 0.18, 0.21, 1}, A(Green, 0.9), 2, true),
          dir + "caption_active.png");
-    Save(Panel(64, 12, {0.05, 0.08, 0.16, 1}, {0.03, 0.05, 0.11, 1}, A(Slate, 0.6), 2, true),
+    Save(Panel(CaptionPanelSide, 12, {0.05, 0.08, 0.16, 1}, {0.03, 0.05, 0.11, 1}, A(Slate, 0.6), 2, true),
          dir + "caption_inactive.png");
     // Button labels are drawn half transparent in grey: the darker the face, the better they
     // read, so the faces at rest are nearly black.
-    Save(Panel(64, 14, {0.025, 0.05, 0.11, 1}, {0.015, 0.03, 0.07, 1}, A(Teal, 0.85), 2, false),
+    Save(Panel(ButtonPanelSide, 14, {0.025, 0.05, 0.11, 1}, {0.015, 0.03, 0.07, 1}, A(Teal, 0.85), 2, false),
          dir + "btn_rest.png");
     // Hover and pressed frames are light so that their complementary captions read dark; opaque,
     // they hide the label at rest beneath them.
-    Save(Panel(64, 14, {1, 1, 1, 1}, {0.86, 0.96, 0.91, 1}, White, 2, false), dir + "btn_hover.png");
-    Save(Panel(64, 14, {0.84, 0.91, 1, 1}, {0.95, 0.98, 1, 1}, White, 2, false), dir + "btn_pressed.png");
-    Save(Panel(64, 14, {0.025, 0.045, 0.10, 1}, {0.015, 0.03, 0.07, 1}, A(Slate, 0.5), 2, false),
+    Save(Panel(ButtonPanelSide, 14, {1, 1, 1, 1}, {0.86, 0.96, 0.91, 1}, White, 2, false), dir + "btn_hover.png");
+    Save(Panel(ButtonPanelSide, 14, {0.84, 0.91, 1, 1}, {0.95, 0.98, 1, 1}, White, 2, false), dir + "btn_pressed.png");
+    Save(Panel(ButtonPanelSide, 14, {0.025, 0.045, 0.10, 1}, {0.015, 0.03, 0.07, 1}, A(Slate, 0.5), 2, false),
          dir + "btn_inactive.png");
     Save(Panel(64, 12, Navy, NavyDeep, A(Green, 0.85), 2, false), dir + "hint.png");
     // Context-menu captions are drawn dark: the panel is light.

@@ -49,6 +49,7 @@ void LoadFont(std::string_view file) {
                          " x " + std::to_string(picture.height) + ", smaller than the " +
                          std::to_string(font.imageWidth) + " x " + std::to_string(font.imageHeight) +
                          " its description gives");
+    zoz::MarkBlankGlyphs(font, picture);
     font.name = zoz::Cut255(base);
     FontList.push_back(std::move(font));
 }

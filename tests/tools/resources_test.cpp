@@ -159,6 +159,29 @@ TEST_F(ResourcesTest, DefaultFontCoversAsciiAndCyrillic) {
     EXPECT_TRUE(Listed("Fonts\\*.txt").empty());
 }
 
+// The frame draws its text about 15 to 23 pixels high, window corners about 11, caption corners
+// about 6 and button corners about 4 pixels wide (a quarter of a panel's side): pictures made near
+// those sizes, in RGBA, are sampled from their finest mipmap levels, the renderer's cheapest case.
+TEST_F(ResourcesTest, FontAndFramePanelsAreMadeNearTheSizeTheyAreDrawnAt) {
+    std::vector<std::string> cfg, zsf;
+    ASSERT_TRUE(zoz::ReadTextLines("Fonts\\Default.cfg", cfg));
+    ASSERT_FALSE(cfg.empty());
+    ASSERT_TRUE(zoz::ReadTextLines("Fonts\\" + cfg[0] + ".zsf", zsf));
+    ASSERT_GT(zsf.size(), 6u);
+    const int cell = std::stoi(zsf[5].substr(zsf[5].find('=') + 1));
+    EXPECT_TRUE(cell >= 16 && cell <= 26) << cell;
+    EXPECT_EQ(zoz::LoadImage("Fonts\\" + cfg[0] + ".png").channels, 4);
+    const std::pair<const char*, int> panels[] = {
+        {"wnd_active", 32}, {"wnd_inactive", 32}, {"caption_active", 32}, {"caption_inactive", 32},
+        {"btn_rest", 16},   {"btn_hover", 16},    {"btn_pressed", 16},    {"btn_inactive", 16}};
+    for (const auto& [name, side] : panels) {
+        const zoz::Image image = zoz::LoadImage(std::string("Skins\\Default\\") + name + ".png");
+        EXPECT_EQ(image.width, side) << name;
+        EXPECT_EQ(image.height, side) << name;
+        EXPECT_EQ(image.channels, 4) << name;
+    }
+}
+
 TEST_F(ResourcesTest, WorkingFoldersExist) {
     for (const char* d :
          {"Buffer", "Buffer\\ZSD", "Fonts", "Textures", "Skins", "Sounds", "Program Files\\Notepad"})

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace zoz {
+struct Image;
 // One glyph cell of a font image, in pixels: left column, top row, advance (also the cell width).
 struct FontGlyph {
     int32_t a = 0, b = 0, adv = 0;
@@ -21,6 +22,9 @@ struct GlVokFont {
     int32_t imageWidth = 0;          // of the glyph image, pixels
     int32_t imageHeight = 0;
     std::string name; // base name of its description file
+    // Glyphs whose cell and its surroundings hold no ink: their quad would change no pixel, so
+    // text drawing only advances past them.
+    std::array<bool, 256> blank{};
 };
 
 extern std::vector<GlVokFont> FontList; // in the order the Fonts folder lists them
@@ -32,6 +36,10 @@ extern const uint8_t FontRefChar;       // 'W': its advance is the width referen
 namespace zoz {
 // The loaded font in use, or nil for the stroke font (also for an index out of range).
 const GlVokFont* CurrentLoadedFont();
+// Marks the glyphs of `font` whose cells, grown by the reach of the texture filter, are fully
+// transparent in its glyph image. Nothing is marked when the image has no alpha or is not the
+// size the description gives.
+void MarkBlankGlyphs(GlVokFont& font, const Image& picture);
 // Empties FontList and puts the settings back to their start values (tests).
 void ResetFonts();
 } // namespace zoz

@@ -89,10 +89,11 @@ void DrawFontString(const GlVokKoor& pos, std::string_view text, const GlVokKoor
         const zoz::FontGlyph& g = f->glyphs[static_cast<uint8_t>(c)];
         const double gw = 2.0 * w * g.adv / ref;
         const double x0 = pos.x + cursor, x1 = x0 + gw;
+        cursor += gw;
+        if (f->blank[static_cast<uint8_t>(c)]) continue; // a quad of no ink changes no pixel
         const GlVokKoor2f t1{(g.a + m) / iw, 1 - (g.b + m) / ih};
         const GlVokKoor2f t2{(g.a + g.adv - m) / iw, 1 - (g.b + cell - m) / ih};
         DrawTexQuad4({x0, yt, pos.z}, {x1, yt, pos.z}, {x1, yb, pos.z}, {x0, yb, pos.z}, t1, t2);
-        cursor += gw;
     }
     zoz::GlTexturing(false);
 }

@@ -1,7 +1,9 @@
 // The windows drawn batched and drawn immediately give the same picture, pixel for pixel: in the
 // built-in look and skinned with the shipped resource set, with windows still gliding in
-// (translucent, overlapping) and settled.
+// (translucent, overlapping) and settled. Leaving out the quads of blank glyphs changes no pixel
+// either.
 #include <GL/gl.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,9 @@ class BatchedDrawing : public zoz::test::GlTest {
     }
     static std::vector<uint8_t> Frame(bool batched) {
         zoz::SetBatching(batched);
+        return Frame();
+    }
+    static std::vector<uint8_t> Frame() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         zoz::WmSetupGuiGl();
         zoz::WmDrawWindows();
@@ -63,29 +68,42 @@ class BatchedDrawing : public zoz::test::GlTest {
         glReadPixels(0, 0, ScreenWidth, ScreenHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
     }
-    void ExpectSamePicture(int framesBefore) {
+    // The demo scene after `framesBefore` frames, drawn once the old way and once the new way
+    // from the same state (`usePath`(false), `usePath`(true)); bytes may differ by `tolerance`.
+    void ExpectSamePicture(int framesBefore, const std::function<void(bool)>& usePath, int tolerance) {
         zoz::demo::OpenDemoScene(4);
         for (int i = 0; i < framesBefore; ++i)
             Frame(true);
         const std::vector<Placement> state = Save();
-        const long drawsBefore = zoz::BatchDrawCount();
-        const std::vector<uint8_t> immediate = Frame(false);
-        EXPECT_EQ(zoz::BatchDrawCount(), drawsBefore);
+        usePath(false);
+        const std::vector<uint8_t> before = Frame();
         Restore(state);
-        const std::vector<uint8_t> batched = Frame(true);
-        EXPECT_GT(zoz::BatchDrawCount(), drawsBefore);
-        // Colours reach the rasteriser per vertex instead of per primitive; perspective-correct
-        // interpolation may round them a level or two apart. Anything drawn in a wrong order
-        // differs by far more.
+        usePath(true);
+        const std::vector<uint8_t> after = Frame();
         std::size_t differing = 0;
-        for (std::size_t i = 0; i < batched.size(); ++i)
-            differing += std::abs(int(batched[i]) - int(immediate[i])) > 2;
+        for (std::size_t i = 0; i < after.size(); ++i)
+            differing += std::abs(int(after[i]) - int(before[i])) > tolerance;
         EXPECT_EQ(differing, 0u) << "bytes differing after " << framesBefore << " frames";
         // Something was drawn: the picture is not the clear colour alone.
         std::size_t lit = 0;
-        for (std::size_t i = 0; i < batched.size(); i += 4)
-            lit += batched[i] + batched[i + 1] + batched[i + 2] > 60;
-        EXPECT_GT(lit, batched.size() / 4 / 20);
+        for (std::size_t i = 0; i < after.size(); i += 4)
+            lit += after[i] + after[i + 1] + after[i + 2] > 60;
+        EXPECT_GT(lit, after.size() / 4 / 20);
+    }
+    void ExpectSamePicture(int framesBefore) {
+        long drawsBefore = -1, immediateDraws = -1;
+        // Colours reach the rasteriser per vertex instead of per primitive; perspective-correct
+        // interpolation may round them a level or two apart. Anything drawn in a wrong order
+        // differs by far more.
+        ExpectSamePicture(
+            framesBefore,
+            [&](bool batched) {
+                (batched ? immediateDraws : drawsBefore) = zoz::BatchDrawCount();
+                zoz::SetBatching(batched);
+            },
+            2);
+        EXPECT_EQ(immediateDraws, drawsBefore) << "the immediate frame sent array draws";
+        EXPECT_GT(zoz::BatchDrawCount(), immediateDraws);
     }
     static inline int32_t Skin = -1, Font = -1;
 };
@@ -102,6 +120,23 @@ TEST_F(BatchedDrawing, BuiltInLookIsTheSameWhileGlidingAndSettled) {
     ExpectSamePicture(3);
     zoz::ResetWindowList();
     ExpectSamePicture(80);
+}
+
+TEST_F(BatchedDrawing, LeavingOutBlankGlyphsChangesNoPixel) {
+    ASSERT_NE(CurrentFont, -1) << "the shipped font did not load";
+    GlVokFont& font = FontList[std::size_t(CurrentFont)];
+    ASSERT_TRUE(font.blank[' ']) << "the shipped font's blank is not found blank";
+    const std::array<bool, 256> blank = font.blank;
+    auto usePath = [&](bool skipping) {
+        if (skipping)
+            font.blank = blank;
+        else
+            font.blank.fill(false); // every glyph drawn as a quad
+    };
+    ExpectSamePicture(3, usePath, 0);
+    zoz::ResetWindowList();
+    ExpectSamePicture(80, usePath, 0);
+    font.blank = blank;
 }
 
 } // namespace
