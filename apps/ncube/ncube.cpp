@@ -257,6 +257,10 @@ void Draw(GlVokWnd*& h, const GlVokWndUserMemory& m, const std::vector<uint32_t>
     }
 
     if (WndGetCheckBox(h, 1)) {
+        // The lines reach far past the fog's end, and fog interpolated from their ends would blacken
+        // them whole as soon as the view turns: they are drawn unfogged, the figure keeps its fog.
+        const bool fog = glIsEnabled(GL_FOG);
+        glDisable(GL_FOG);
         SetColor(AxisColor);
         DrawLine({0, 0, AxisReach}, {0, 0, -AxisReach});
         DrawLine({0, AxisReach, 0}, {0, -AxisReach, 0});
@@ -270,6 +274,7 @@ void Draw(GlVokWnd*& h, const GlVokWndUserMemory& m, const std::vector<uint32_t>
             VertexKoorRef(f);
         }
         glEnd();
+        if (fog) glEnable(GL_FOG);
         SetColor(OriginColor);
         DrawPointSphere({0, 0, 0}, SphereMark);
     }
