@@ -4,7 +4,8 @@
 //                              vertices are rebuilt every frame
 //   BM_NCubeFrameMarks/12/M    N = 12 standing still with marks M: 0 none, 1 cubes, 2 spheres
 //   BM_KochFrame/depth         depth 1..10
-// Each reports wall and CPU time per frame and the C++ heap allocations of its steady frames
+// All run in the shell's GL state as shipped: smoothed lines 1.5 pixels wide, blending, lighting,
+// the fog; the N-cube with its vertex balls on, as it opens. Each reports wall and CPU time per frame and the C++ heap allocations of its steady frames
 // (allocs_per_frame); the first and the last fit their times to the figure's size, 2^N N for the
 // N-cube and 3^depth for the Koch figure (the _BigO and _RMS lines).
 #include <benchmark/benchmark.h>
@@ -40,6 +41,13 @@ void Press(GlVokWnd* w, int button) {
 void Measure(benchmark::State& state, int64_t size) {
     for (int i = 0; i < 30; ++i)
         Frame(); // settle: the window has glided into place
+    GLfloat width = 0;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    if (!glIsEnabled(GL_LINE_SMOOTH) || !glIsEnabled(GL_FOG) || !glIsEnabled(GL_BLEND) || width != 1.5f) {
+        state.SkipWithError("not the shell's GL state");
+        zoz::ResetWindowList();
+        return;
+    }
     const long before = zoz::bench::HeapAllocations();
     for (auto _ : state)
         Frame();
