@@ -2,7 +2,7 @@
 // drawing its figure, then its control window), glFinish included:
 //   BM_NCubeFrame/N            N = 3..12, turning in every dimension with sphere marks, so the
 //                              vertices are rebuilt every frame
-//   BM_NCubeFrameMarks/12/M    N = 12 standing still with marks M: 0 none, 1 cubes, 2 spheres
+//   BM_NCubeFrameMarks/N/M     N = 10 and 12 standing still with marks M: 0 none, 1 cubes, 2 spheres
 //   BM_KochFrame/depth         depth 1..10
 // All run in the shell's GL state as shipped: smoothed lines 1.5 pixels wide, blending, lighting,
 // the fog; the N-cube with its vertex balls on, as it opens. Each reports wall and CPU time per frame and the C++ heap allocations of its steady frames
@@ -111,7 +111,7 @@ BENCHMARK(BM_NCubeFrame)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NCubeFrameMarks)
     ->ArgNames({"N", "marks"})
-    ->ArgsProduct({{zoz::NCubeMaxN}, {0, 1, 2}})
+    ->ArgsProduct({{10, zoz::NCubeMaxN}, {0, 1, 2}})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
