@@ -5,9 +5,10 @@
 //   BM_NCubeFrameMarks/N/M     N = 10 and 12 standing still with marks M: 0 none, 1 cubes, 2 spheres
 //   BM_KochFrame/depth         depth 1..10
 // All run in the shell's GL state as shipped: smoothed lines 1.5 pixels wide, blending, lighting,
-// the fog; the N-cube with its vertex balls on, as it opens. Each reports wall and CPU time per frame and the C++ heap allocations of its steady frames
-// (allocs_per_frame); the first and the last fit their times to the figure's size, 2^N N for the
-// N-cube and 3^depth for the Koch figure (the _BigO and _RMS lines).
+// the fog; the N-cube with its vertex balls on, as it opens. Each reports wall and CPU time per
+// frame and the C++ heap allocations of its steady frames (allocs_per_frame); the first and the
+// last fit their times to the figure's size, 2^N N for the N-cube and 3^depth for the Koch figure
+// (the _BigO and _RMS lines).
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>

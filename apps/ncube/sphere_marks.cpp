@@ -79,7 +79,7 @@ void GeodesicSphere(SphereMarkMesh& m, int frequency) {
             ico.push_back(Unit({t, 0, s}));
         }
     // The faces are the triples of corners at one edge's length from each other.
-    const double edge = 2 * 1.0 / std::sqrt(1 + g * g) * 1.0000001, edge2 = edge * edge;
+    const double edge = 2 / std::sqrt(1 + g * g) * 1.0000001, edge2 = edge * edge;
     auto near = [&](std::size_t a, std::size_t b) {
         const GlVokKoor d = Sub(ico[a], ico[b]);
         return Dot(d, d) < edge2;
@@ -87,7 +87,8 @@ void GeodesicSphere(SphereMarkMesh& m, int frequency) {
     std::map<std::tuple<long, long, long>, uint32_t> index;
     auto corner = [&](GlVokKoor p) {
         p = Unit(p);
-        const auto key = std::make_tuple(std::lround(p.x * 1e9), std::lround(p.y * 1e9), std::lround(p.z * 1e9));
+        const auto key =
+            std::make_tuple(std::lround(p.x * 1e9), std::lround(p.y * 1e9), std::lround(p.z * 1e9));
         const auto [it, fresh] = index.emplace(key, uint32_t(m.points.size()));
         if (fresh) m.points.push_back(p);
         return it->second;
@@ -108,14 +109,20 @@ void GeodesicSphere(SphereMarkMesh& m, int frequency) {
                     for (int j = 0; i + j < n; ++j) {
                         m.triangles.insert(m.triangles.end(), {at(i, j), at(i + 1, j), at(i, j + 1)});
                         if (i + j + 1 < n)
-                            m.triangles.insert(m.triangles.end(), {at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
+                            m.triangles.insert(m.triangles.end(),
+                                               {at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
                     }
             }
 }
 
 void Build() {
     zoz::SphereMarksGlobals& g = zoz::SphereMarks;
-    if (g.built && g.meshes[0].points.size() == PointSphereMesh.points.size()) return;
+    // Made again once the shared point sphere is built, should it come after the first use.
+    const std::vector<GlVokKoor>& shared = PointSphereMesh.points;
+    auto same = [](const GlVokKoor& a, const GlVokKoor& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    if (g.built && (shared.empty() || std::equal(shared.begin(), shared.end(), g.meshes[0].points.begin(),
+                                                 g.meshes[0].points.end(), same)))
+        return;
     for (SphereMarkMesh& m : g.meshes)
         m = {};
     PointSphereTriangles(g.meshes[0]);
@@ -126,11 +133,20 @@ void Build() {
     g.built = true;
 }
 
+int LevelFor(double radiusPixels) {
+    // Both outlines lie between the round one and the largest sag inside it.
+    const zoz::SphereMarksGlobals& g = zoz::SphereMarks;
+    const double pointSphere = g.meshes[0].sag;
+    for (int level = 1; level < zoz::SphereMarkLevels; ++level)
+        if (radiusPixels * std::max(g.meshes[level].sag, pointSphere) <= OutlinePixels) return level;
+    return 0;
+}
+
 // Eye to window, from the current GL matrices: what the level choice and the facing test need.
 struct View {
     double mv[16], pr[16];
-    double focal = 0;  // pixels a unit at distance 1 covers
-    bool perspective;  // the eye at the eye-space origin
+    double focal = 0;         // pixels a unit at distance 1 covers
+    bool perspective = false; // the eye at the eye-space origin
     double nearPlane = 0;
     bool cull = false; // the eye's place in the marks' space is known and faces keep their winding
     GlVokKoor eye;     // the eye in the marks' space
@@ -174,15 +190,15 @@ Choice ChoiceAt(const View& v, const GlVokKoor& p, double size) {
     const double z = -(m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]);
     if (!(z > 2 * (size + v.nearPlane))) return {0, true};
     const double radius = size * v.focal * std::sqrt(x * x + y * y + z * z) / (z * z);
-    return {zoz::SphereMarkLevel(radius), false};
+    return {LevelFor(radius), false};
 }
 
 void DrawRange(std::size_t from, std::size_t to, GLenum cull) {
     if (from >= to) return;
     const zoz::SphereMarksGlobals& g = zoz::SphereMarks;
     glCullFace(cull);
-    glDrawRangeElements(GL_TRIANGLES, 0, GLuint(g.vertices.size() / 3 - 1), GLsizei(to - from), GL_UNSIGNED_INT,
-                        g.indices.data() + from);
+    glDrawRangeElements(GL_TRIANGLES, 0, GLuint(g.vertices.size() / 3 - 1), GLsizei(to - from),
+                        GL_UNSIGNED_INT, g.indices.data() + from);
 }
 
 } // namespace
@@ -194,11 +210,7 @@ const zoz::SphereMarkMesh& zoz::SphereMarkMeshAt(int level) {
 
 int zoz::SphereMarkLevel(double radiusPixels) {
     Build();
-    // Both outlines lie between the round one and the largest sag inside it.
-    const double pointSphere = SphereMarks.meshes[0].sag;
-    for (int level = 1; level < SphereMarkLevels; ++level)
-        if (radiusPixels * std::max(SphereMarks.meshes[level].sag, pointSphere) <= OutlinePixels) return level;
-    return 0;
+    return LevelFor(radiusPixels);
 }
 
 void zoz::DrawSphereMarks(const std::vector<GlVokKoor>& positions, double size) {
@@ -213,7 +225,8 @@ void zoz::DrawSphereMarks(const std::vector<GlVokKoor>& positions, double size) 
     zoz::BatchFlush(); // culling must not reach primitives recorded before
     SphereMarksGlobals& g = SphereMarks;
     // Room for every ball at full detail, so that turning the view never allocates.
-    const std::size_t most = positions.size() * std::max(g.meshes[0].points.size(), g.meshes[SphereMarkLevels - 1].points.size());
+    const std::size_t most =
+        positions.size() * std::max(g.meshes[0].points.size(), g.meshes[SphereMarkLevels - 1].points.size());
     if (g.vertices.capacity() < 3 * most) g.vertices.reserve(3 * most);
     if (g.indices.capacity() < positions.size() * g.meshes[0].triangles.size())
         g.indices.reserve(positions.size() * g.meshes[0].triangles.size());
@@ -237,7 +250,7 @@ void zoz::DrawSphereMarks(const std::vector<GlVokKoor>& positions, double size) 
         for (std::size_t f = 0; f < mesh.normals.size(); ++f, t += 3) {
             // A face whose plane has the eye behind it shows its back, and GL culls it; the margin
             // leaves the ones seen edge on to GL.
-            if (!choice.near && Dot(mesh.normals[f], toEye) - size * mesh.offsets[f] < -1e-6 * size) continue;
+            if (!choice.near && Dot(mesh.normals[f], toEye) - size * mesh.offsets[f] < -1e-3 * size) continue;
             g.indices.insert(g.indices.end(), {base + t[0], base + t[1], base + t[2]});
         }
         if (choice.near) g.opened.push_back({first, g.indices.size()});

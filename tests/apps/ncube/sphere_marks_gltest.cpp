@@ -60,7 +60,8 @@ class SphereMarksGl : public zoz::test::GlMeshTest {
     }
     // Both pictures of balls of `size` at `at`: moved counts the pixels that differ by more than
     // shading away from every outline of the two, differ those that differ at all.
-    void Compare(const std::vector<GlVokKoor>& at, double size, const GlVokKoor& pan, int& moved, int& differ) {
+    void Compare(const std::vector<GlVokKoor>& at, double size, const GlVokKoor& pan, int& moved,
+                 int& differ) {
         View(pan);
         DrawObj3TwoSidedAt(PointSphereMesh, at, size);
         const Picture old = ReadPicture();
@@ -114,7 +115,9 @@ TEST_F(SphereMarksGl, BallsAtTheEyeAsDrawnOneByOne) {
     glGetDoublev(GL_MODELVIEW_MATRIX, m);
     GlVokKoor e;
     for (int r = 0; r < 3; ++r)
-        (r == 0 ? e.x : r == 1 ? e.y : e.z) = -(m[4 * r] * m[12] + m[4 * r + 1] * m[13] + m[4 * r + 2] * m[14]);
+        (r == 0   ? e.x
+         : r == 1 ? e.y
+                  : e.z) = -(m[4 * r] * m[12] + m[4 * r + 1] * m[13] + m[4 * r + 2] * m[14]);
     auto off = [&](double x, double y, double z) { return GlVokKoor{e.x + x, e.y + y, e.z + z}; };
     Compare({off(0.02, 0.05, -0.1), off(-0.05, 0.02, 0), off(0.3, 0.1, -0.2), {0, 0, 0}}, 0.12, {}, moved,
             differ);
