@@ -2,11 +2,13 @@
 // drawing its figure, then its control window), glFinish included:
 //   BM_NCubeFrame/N            N = 3..12, turning in every dimension with sphere marks, so the
 //                              vertices are rebuilt every frame
-//   BM_NCubeFrameMarks/12/M    N = 12 standing still with marks M: 0 none, 1 cubes, 2 spheres
+//   BM_NCubeFrameMarks/N/M     N = 10 and 12 standing still with marks M: 0 none, 1 cubes, 2 spheres
 //   BM_KochFrame/depth         depth 1..10
-// Each reports wall and CPU time per frame and the C++ heap allocations of its steady frames
-// (allocs_per_frame); the first and the last fit their times to the figure's size, 2^N N for the
-// N-cube and 3^depth for the Koch figure (the _BigO and _RMS lines).
+// All run in the shell's GL state as shipped: smoothed lines 1.5 pixels wide, blending, lighting,
+// the fog; the N-cube with its vertex balls on, as it opens. Each reports wall and CPU time per
+// frame and the C++ heap allocations of its steady frames (allocs_per_frame); the first and the
+// last fit their times to the figure's size, 2^N N for the N-cube and 3^depth for the Koch figure
+// (the _BigO and _RMS lines).
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -40,6 +42,13 @@ void Press(GlVokWnd* w, int button) {
 void Measure(benchmark::State& state, int64_t size) {
     for (int i = 0; i < 30; ++i)
         Frame(); // settle: the window has glided into place
+    GLfloat width = 0;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    if (!glIsEnabled(GL_LINE_SMOOTH) || !glIsEnabled(GL_FOG) || !glIsEnabled(GL_BLEND) || width != 1.5f) {
+        state.SkipWithError("not the shell's GL state");
+        zoz::ResetWindowList();
+        return;
+    }
     const long before = zoz::bench::HeapAllocations();
     for (auto _ : state)
         Frame();
@@ -103,7 +112,7 @@ BENCHMARK(BM_NCubeFrame)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NCubeFrameMarks)
     ->ArgNames({"N", "marks"})
-    ->ArgsProduct({{zoz::NCubeMaxN}, {0, 1, 2}})
+    ->ArgsProduct({{10, zoz::NCubeMaxN}, {0, 1, 2}})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -84,10 +84,24 @@ std::size_t PointCount(int32_t depth) {
     return n;
 }
 
+// The figure as GL takes it, three floats a point, made once per build rather than by GL from the
+// doubles every frame.
+std::vector<float> Floats;
+
+void KeepFloats(const GlVokWndUserMemory& m) {
+    Floats.resize(3 * m.Points.size());
+    for (std::size_t i = 0; i < m.Points.size(); ++i) {
+        Floats[3 * i] = float(m.Points[i].x);
+        Floats[3 * i + 1] = float(m.Points[i].y);
+        Floats[3 * i + 2] = float(m.Points[i].z);
+    }
+}
+
 // The figure anew for the window's depth and type (the base hexagon turned for type 4).
 void Rebuild(GlVokWnd*& h, GlVokWndUserMemory& m) {
     m.Points.clear();
     Koh6UBuild(h, zoz::KohBaseHexagon(m.Ints1[Type]), m.Ints1[Depth]);
+    KeepFloats(m);
 }
 
 void SetDepthText(GlVokWnd*& h, int32_t depth) {
@@ -113,10 +127,12 @@ void Draw(const GlVokWndUserMemory& m) {
     SetColor(FigureColor);
     if (hexagons == 0) return;
     const uint32_t* indices = Loops(hexagons);
+    if (Floats.size() != 3 * m.Points.size()) KeepFloats(m);
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_DOUBLE, sizeof(GlVokKoor), m.Points.data());
-    glDrawElements(GL_LINES, GLsizei(hexagons * 12), GL_UNSIGNED_INT, indices);
+    glVertexPointer(3, GL_FLOAT, 0, Floats.data());
+    glDrawRangeElements(GL_LINES, 0, GLuint(m.Points.size() - 1), GLsizei(hexagons * 12), GL_UNSIGNED_INT,
+                        indices);
     glPopClientAttrib();
 }
 
@@ -188,6 +204,7 @@ void Koh6UFrame(GlVokWnd* wnd) {
     if (s[Built] == 0) {
         m->Points.clear();
         Koh6UBuild(h, zoz::KohBaseHexagon(1), s[Depth]);
+        KeepFloats(*m);
         m->Camera = {0, 0, 0, 0, 1};
         s[Built] = 1;
     }

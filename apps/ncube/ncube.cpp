@@ -1,4 +1,5 @@
 #include "apps/ncube/ncube.h"
+#include "apps/ncube/sphere_marks.h"
 
 #include <GL/gl.h>
 #include <chrono>
@@ -203,7 +204,9 @@ void UpdateVertices(GlVokWnd* wnd, GlVokWndUserMemory& m) {
     const int32_t n = m.Ints1[0];
     const bool valid = n >= 3 && n <= zoz::NCubeMaxN;
     const std::size_t count = valid ? std::size_t(IntPower(2, n)) : 0;
-    if (g.BuiltFor == wnd && g.BuiltN == n && g.BuiltAngles == m.Reals1 && m.Points.size() == count) return;
+    if (g.BuiltFor == wnd && g.BuiltN == n && g.BuiltAngles == m.Reals1 && m.Points.size() == count &&
+        g.Floats.size() == 3 * count)
+        return;
     m.Points.clear();
     GlVokWnd* h = wnd;
     NCubeBuild(n, {}, h);
@@ -214,6 +217,13 @@ void UpdateVertices(GlVokWnd* wnd, GlVokWndUserMemory& m) {
         KoorScale(mean, -1.0 / double(m.Points.size()));
         for (GlVokKoor& p : m.Points)
             KoorAdd(p, mean);
+    }
+    // The edges go to GL as floats, as it would convert them itself every frame.
+    g.Floats.resize(3 * m.Points.size());
+    for (std::size_t i = 0; i < m.Points.size(); ++i) {
+        g.Floats[3 * i] = float(m.Points[i].x);
+        g.Floats[3 * i + 1] = float(m.Points[i].y);
+        g.Floats[3 * i + 2] = float(m.Points[i].z);
     }
     g.BuiltFor = wnd;
     g.BuiltN = n;
@@ -231,21 +241,26 @@ void Draw(GlVokWnd*& h, const GlVokWndUserMemory& m, const std::vector<uint32_t>
     SetColor(MarkColor);
     if (WndGetCheckBox(h, 3)) {
         if (WndGetCheckBox(h, 2))
-            DrawObj3TwoSidedAt(PointSphereMesh, m.Points, SphereMark);
+            zoz::DrawSphereMarks(m.Points, SphereMark);
         else
             DrawObj3TwoSidedAt(CubeMesh, m.Points, CubeMark);
     }
 
     SetColor(EdgeColor);
-    if (!edges.empty() && !m.Points.empty()) {
+    if (!edges.empty() && !m.Points.empty() && zoz::NCube.Floats.size() == 3 * m.Points.size()) {
         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
         glEnableClientState(GL_VERTEX_ARRAY);
-        glVertexPointer(3, GL_DOUBLE, sizeof(GlVokKoor), m.Points.data());
-        glDrawElements(GL_LINES, GLsizei(edges.size()), GL_UNSIGNED_INT, edges.data());
+        glVertexPointer(3, GL_FLOAT, 0, zoz::NCube.Floats.data());
+        glDrawRangeElements(GL_LINES, 0, GLuint(m.Points.size() - 1), GLsizei(edges.size()), GL_UNSIGNED_INT,
+                            edges.data());
         glPopClientAttrib();
     }
 
     if (WndGetCheckBox(h, 1)) {
+        // The lines reach far past the fog's end, and fog interpolated from their ends would blacken
+        // them whole as soon as the view turns: they are drawn unfogged, the figure keeps its fog.
+        const bool fog = glIsEnabled(GL_FOG);
+        glDisable(GL_FOG);
         SetColor(AxisColor);
         DrawLine({0, 0, AxisReach}, {0, 0, -AxisReach});
         DrawLine({0, AxisReach, 0}, {0, -AxisReach, 0});
@@ -259,6 +274,7 @@ void Draw(GlVokWnd*& h, const GlVokWndUserMemory& m, const std::vector<uint32_t>
             VertexKoorRef(f);
         }
         glEnd();
+        if (fog) glEnable(GL_FOG);
         SetColor(OriginColor);
         DrawPointSphere({0, 0, 0}, SphereMark);
     }

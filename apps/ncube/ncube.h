@@ -54,6 +54,7 @@ struct NCubeGlobals {
     const GlVokWnd* BuiltFor = nullptr; // compared only, never followed
     int32_t BuiltN = 0;
     std::vector<double> BuiltAngles;
+    std::vector<float> Floats; // the vertices as three floats each, for the edges' array draw
 };
 extern NCubeGlobals NCube;
 // Everything back to its start, the generator seeded with seed (tests).

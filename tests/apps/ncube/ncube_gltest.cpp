@@ -5,11 +5,13 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/input.h"
+#include "platform/shell.h"
 #include "tests/support/gl_test.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/mesh.h"
@@ -111,6 +113,34 @@ TEST_F(NCubeGl, AxesAreRedThroughTheOrigin) {
     EXPECT_GT(c[0], 30) << zoz::test::ShowRgb(c);
     EXPECT_LT(c[1], c[0] / 2);
     EXPECT_LT(c[2], c[0] / 2);
+}
+
+// The axes reach far past the end of the shell's fog; turned out of the line of sight, every one
+// of them still shows red beside the figure, which keeps its fog.
+TEST_F(NCubeGl, AxesStayRedInTheFogWhateverTheTurn) {
+    w->CheckBoxes[0].Checked = 1;
+    w->CheckBoxes[2].Checked = 0;
+    Click(2); // a fourth axis
+    for (double turn : {4.0, 30.0, 75.0}) {
+        m->Camera = {turn, turn / 2, 0, 0, 0};
+        zoz::test::ClearGl();
+        zoz::ApplyShellFog();
+        NCubeFrame(w);
+        EXPECT_TRUE(glIsEnabled(GL_FOG)) << "the fog is back on";
+        // Along the fourth axis, whichever side is on screen.
+        const double a = m->Reals1[1] * M_PI / 180, b = m->Reals1[0] * M_PI / 180;
+        GlVokKoor e4{2.5 * std::cos(a), 2.5 * std::sin(a), 2.5 * std::cos(b)};
+        const auto [x, y] = ProjectToPixel(e4);
+        if (x < 5 || y < 5 || x > ScreenWidth - 5 || y > ScreenHeight - 5) KoorScale(e4, -1);
+        std::vector<GlVokKoor> probes = {{2.5, 0, 0}, {0, -2.5, 0}, e4};
+        if (turn > 20) probes.push_back({0, 0, 2.5}); // seen nearly end on below that, it is a dot
+        for (const GlVokKoor& p : probes) {
+            const Rgba c = BrightestNear(p);
+            EXPECT_GT(c[0], 20) << "turn " << turn << " at " << p.x << "," << p.y << "," << p.z << ": "
+                                << zoz::test::ShowRgb(c);
+            EXPECT_LT(c[1], c[0] / 2);
+        }
+    }
 }
 
 TEST_F(NCubeGl, FigureTurnsBetweenTwoFrames) {
