@@ -66,6 +66,12 @@ struct ReplacingFile {
 };
 ReplacingFile StartReplacing(std::string_view path);
 bool FinishReplacing(ReplacingFile& r, bool ok);
+// Whether a name on disk is one the replacing write gives its temporary files.
+bool IsReplacingTempName(std::string_view name);
+// Removes the temporary files that replacing writes of processes no longer running (a crash, a
+// kill mid-write) left in the folder; other files stay. For start-up, before this process writes.
+// The number removed.
+int RemoveReplacingLeftovers(std::string_view folder);
 // Splits a byte buffer into lines as ReadTextLines does.
 std::vector<std::string> SplitLines(std::string_view text);
 
