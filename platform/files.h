@@ -53,8 +53,9 @@ bool ReadTextLines(std::string_view path, std::vector<std::string>& lines);
 // Writes each line followed by CR LF.
 bool WriteTextLines(std::string_view path, const std::vector<std::string>& lines);
 // As WriteFileBytes / WriteTextLines, but the old file is replaced only once the new one is
-// wholly on disk: the data go to a temporary file in the same folder, which is then renamed over
-// it. On failure the old file is left as it was and the temporary file removed.
+// wholly on disk: the data go to a temporary file in the same folder (a short name of the writer's
+// own, so any valid target name can be written), which is then renamed over it. On failure the
+// old file is left as it was and the temporary file removed.
 bool WriteFileReplacing(std::string_view path, const void* data, std::size_t size);
 bool WriteTextLinesReplacing(std::string_view path, const std::vector<std::string>& lines);
 // The same for a file written piece by piece: write to `file` (nil when the temporary file could
