@@ -3,10 +3,14 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -312,17 +316,90 @@ bool WriteTextLines(std::string_view path, const std::vector<std::string>& lines
 }
 
 namespace {
-std::string TempSuffix() {
-    return ".tmp" + std::to_string(getpid());
+
+// The replacing write's temporary file: ".zoz-<pid>-<8 hex digits>.tmp" in the target's folder.
+// It is short whatever the target's name (a valid target name never becomes too long), hidden,
+// ends in no extension the shell lists, and its pid tells a crashed run's file from a live one's.
+constexpr std::string_view TempPrefix = ".zoz-", TempSuffix = ".tmp";
+
+std::string TempName(long pid, uint32_t tag) {
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", tag);
+    return std::string(TempPrefix) + std::to_string(pid) + "-" + hex + std::string(TempSuffix);
 }
+
+// The pid in a temporary file's name; false for any other name.
+bool TempNamePid(std::string_view name, long& pid) {
+    const std::size_t fixed = TempPrefix.size() + TempSuffix.size();
+    if (name.size() < fixed + 10 || name.substr(0, TempPrefix.size()) != TempPrefix ||
+        name.substr(name.size() - TempSuffix.size()) != TempSuffix)
+        return false;
+    std::string_view mid = name.substr(TempPrefix.size(), name.size() - fixed); // <pid>-<hex>
+    auto dash = mid.find('-');
+    if (dash == 0 || dash == mid.npos || dash > 9 || mid.size() - dash - 1 != 8) return false;
+    long v = 0;
+    for (char c : mid.substr(0, dash)) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    for (char c : mid.substr(dash + 1))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    pid = v;
+    return true;
+}
+
 } // namespace
 
 ReplacingFile StartReplacing(std::string_view path) {
+    static std::atomic<uint32_t> serial{0};
     ReplacingFile r;
     r.target = SysPath(path);
-    r.temp = r.target + TempSuffix();
-    r.file = std::fopen(r.temp.c_str(), "wb");
+    const auto cut = r.target.rfind('/');
+    const std::string folder = cut == std::string::npos ? std::string() : r.target.substr(0, cut + 1);
+    // A name already taken (another writer's) is passed over, never opened.
+    for (int attempt = 0; attempt < 16 && !r.file; ++attempt) {
+        const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        const uint32_t tag = static_cast<uint32_t>(now ^ (now >> 32)) * 2654435761u + serial++ * 40503u;
+        r.temp = folder + TempName(getpid(), tag);
+        const int fd = open(r.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            break;
+        }
+        r.file = fdopen(fd, "wb");
+        if (!r.file) {
+            close(fd);
+            std::remove(r.temp.c_str());
+            break;
+        }
+    }
     return r;
+}
+
+bool IsReplacingTempName(std::string_view name) {
+    long pid = 0;
+    return TempNamePid(name, pid);
+}
+
+int RemoveReplacingLeftovers(std::string_view folder) {
+    const std::string host = folder.empty() ? std::string(".") : SysPath(folder);
+    DIR* d = opendir(host.c_str());
+    if (!d) return 0;
+    std::vector<std::string> gone;
+    while (dirent* e = readdir(d)) {
+        long pid = 0;
+        if (!TempNamePid(e->d_name, pid)) continue;
+        // A file of a writer still running stays. This process has written nothing yet when it
+        // cleans up, so one bearing its own pid was left by an earlier run given the same number.
+        const bool alive =
+            pid != getpid() && pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
+        const std::string path = host + "/" + e->d_name;
+        if (!alive && HostIsFile(path)) gone.push_back(path);
+    }
+    closedir(d);
+    int removed = 0;
+    for (const std::string& path : gone) removed += std::remove(path.c_str()) == 0;
+    return removed;
 }
 
 bool FinishReplacing(ReplacingFile& r, bool ok) {
@@ -340,7 +417,8 @@ bool ReplacingNameFits(std::string_view name) {
     const std::size_t slash = host.rfind('/');
     const std::size_t length = host.size() - (slash == std::string::npos ? 0 : slash + 1);
     const long longest = pathconf(".", _PC_NAME_MAX);
-    return length + TempSuffix().size() <= static_cast<std::size_t>(longest > 0 ? longest : 255);
+    // The temporary file is short whatever the target's name, so only the name itself can be too long.
+    return length <= static_cast<std::size_t>(longest > 0 ? longest : 255);
 }
 
 bool WriteFileReplacing(std::string_view path, const void* data, std::size_t size) {

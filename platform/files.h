@@ -53,8 +53,9 @@ bool ReadTextLines(std::string_view path, std::vector<std::string>& lines);
 // Writes each line followed by CR LF.
 bool WriteTextLines(std::string_view path, const std::vector<std::string>& lines);
 // As WriteFileBytes / WriteTextLines, but the old file is replaced only once the new one is
-// wholly on disk: the data go to a temporary file in the same folder, which is then renamed over
-// it. On failure the old file is left as it was and the temporary file removed.
+// wholly on disk: the data go to a temporary file in the same folder (a short name of the writer's
+// own, so any valid target name can be written), which is then renamed over it. On failure the
+// old file is left as it was and the temporary file removed.
 bool WriteFileReplacing(std::string_view path, const void* data, std::size_t size);
 bool WriteTextLinesReplacing(std::string_view path, const std::vector<std::string>& lines);
 // The same for a file written piece by piece: write to `file` (nil when the temporary file could
@@ -65,10 +66,16 @@ struct ReplacingFile {
     std::string temp, target; // host paths
 };
 ReplacingFile StartReplacing(std::string_view path);
-// Whether a file of this plain name in the current folder, and the temporary file that replacing
-// it writes first, both have names the file system can hold.
+// Whether a file of this plain name in the current folder has a name the file system can hold (the
+// replacing write's temporary name is short and always fits).
 bool ReplacingNameFits(std::string_view name);
 bool FinishReplacing(ReplacingFile& r, bool ok);
+// Whether a name on disk is one the replacing write gives its temporary files.
+bool IsReplacingTempName(std::string_view name);
+// Removes the temporary files that replacing writes of processes no longer running (a crash, a
+// kill mid-write) left in the folder; other files stay. For start-up, before this process writes.
+// The number removed.
+int RemoveReplacingLeftovers(std::string_view folder);
 // Splits a byte buffer into lines as ReadTextLines does.
 std::vector<std::string> SplitLines(std::string_view text);
 

@@ -20,6 +20,13 @@ void CheckImageSize(std::int64_t width, std::int64_t height, int channels) {
         throw ImageError("image too large (" + std::to_string(width) + "x" + std::to_string(height) + ")");
 }
 
+void CheckImageFitsData(std::int64_t width, std::int64_t height, std::size_t fileBytes) {
+    if (width > 0 && height > 0 &&
+        static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) / MaxPixelsPerFileByte >= fileBytes)
+        throw ImageError("image larger than its compressed data allows (" + std::to_string(width) + "x" +
+                         std::to_string(height) + " in " + std::to_string(fileBytes) + " bytes)");
+}
+
 Image NewImage(std::int64_t width, std::int64_t height, int channels) {
     CheckImageSize(width, height, channels);
     Image image;

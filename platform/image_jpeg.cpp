@@ -111,6 +111,7 @@ Image DecodeJpeg(const std::uint8_t* data, std::size_t size) {
             return nullptr;
         }
         try {
+            CheckImageFitsData(w, hgt, size);
             image = NewImage(w, hgt, channels);
         } catch (const ImageError& e) {
             sizeError = e.what();

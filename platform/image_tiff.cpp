@@ -105,6 +105,7 @@ Image DecodeTiff(const std::uint8_t* data, std::size_t size) {
     bool premultiplied = alpha && !(grey && extra == EXTRASAMPLE_UNASSALPHA);
     // The raster holds four bytes a pixel whatever the output keeps.
     CheckImageSize(width, height, 4);
+    CheckImageFitsData(width, height, size);
 
     char why[1024] = {};
     if (!TIFFRGBAImageOK(h.tif, why)) throw ImageError(std::string("unsupported TIFF layout: ") + why);

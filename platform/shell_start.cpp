@@ -73,6 +73,9 @@ bool OpenGLWindow(std::string_view caption, int32_t width, int32_t height, bool 
 }
 
 void ShellStart(std::string_view caption) {
+    // Console lines reach a log or a pipe as they are written, not at exit (or never, when
+    // the process is killed).
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // Video must be up for the question box; without a display the class cannot be registered either.
     if (zoz::InjectedStartFailure == zoz::StartFailure::RegisterClass || !zoz::PlatformInitVideo())
         FatalError("Could not register the Application Window!");

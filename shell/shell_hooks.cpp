@@ -33,10 +33,10 @@ void InstallShellHooks() {
 
 void RunShellLoop() {
     do {
-        // With no window open there is nothing left to run. A sound loader still
-        // running must not be torn down under its feet.
+        // With no window open there is nothing left to run. The sound device is closed
+        // first (after a loader still running has finished).
         if (WndList.empty()) {
-            zoz::WaitSoundLoading();
+            CloseSound();
             std::exit(1);
         }
     } while (!ShellStep(0, false, true));

@@ -31,7 +31,7 @@ void LoadFont(std::string_view file) {
     for (const std::string& w : res.warnings)
         zoz::ConsoleLine(desc + ", " + w);
     if (res.status == zoz::FontParseStatus::Refused) {
-        zoz::ConsoleLine("Font \"" + base + "\" is not installed: " + res.message + ".");
+        zoz::ConsoleLine("Font \"" + base + "\" is not installed: " + desc + ": " + res.message + ".");
         return;
     }
     zoz::Image picture;

@@ -152,9 +152,12 @@ FontParseResult ParseFontDescription(const std::vector<std::string>& lines, GlVo
         res.status = FontParseStatus::Refused;
         res.message = std::move(why);
     };
-    // Only what text drawing divides by refuses a font.
-    if (width == 0 || height == 0)
-        refuse("its image size " + std::to_string(width) + " x " + std::to_string(height) + " has a zero side");
+    // What text drawing divides by, or what would draw every glyph as nothing, refuses a font.
+    if (width <= 0 || height <= 0)
+        refuse("its image size " + std::to_string(width) + " x " + std::to_string(height) +
+               " has a side that is not positive");
+    else if (font.cellHeight == 0)
+        refuse("its cell height " + std::to_string(cell) + " keeps 0 in the eight bits that are stored");
     else if (static_cast<uint16_t>(font.glyphs[FontRefChar].adv) == 0)
         refuse("it gives no width to \"W\", the width reference");
     return res;

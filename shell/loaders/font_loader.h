@@ -21,8 +21,9 @@
 // What a description cannot give:
 //   - a header without '=' before the end of the file, a header number that is no integer,
 //     a glyph number that is no integer: the process ends with the message (a run-time error);
-//   - an image width or height of 0, or 'W' with advance 0 (the width reference), which text
-//     drawing divides by: the font is skipped with a console line;
+//   - an image width or height that is not positive, a cell height whose low eight bits are 0
+//     (every glyph would be drawn without height), or 'W' with advance 0 (the width reference,
+//     which text drawing divides by): the font is skipped with a console line naming the file;
 //   - a glyph line shorter than three columns, without both ',', or for code 0: that line is
 //     skipped (the glyph keeps (0, 0, 0)). A cell reaching past the image is kept as given.
 //

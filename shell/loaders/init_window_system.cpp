@@ -266,6 +266,10 @@ void InitWindowSystem() {
     using namespace zoz;
     SplashProgress = 0.125;
     CalibrateGuiPlane();
+    // Half-written files a crash or a kill left in the folders the shell writes: the current
+    // folder (board saves), the font setting, the board's snapshots and the notebooks.
+    for (const char* folder : {"", "Fonts", "Buffer\\ZSD", "Program Files\\Notepad"})
+        RemoveReplacingLeftovers(folder);
     Splash(Texts().fontsInit, kLoadingProgress);
     if (!EntryPresent("Buffer")) CreateOrDie("Buffer");
     LoadFontsStage();

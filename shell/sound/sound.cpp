@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <random>
 #include <unistd.h>
@@ -33,6 +34,7 @@ struct SoundEngine {
     std::array<float, 3> listenerVelocity{};
     std::array<float, 6> listenerOrientation{}; // at, then up
     std::mt19937 random{std::random_device{}()};
+    bool closedAtExit = false; // CloseSound registered to run at exit
 };
 SoundEngine Engine;
 
@@ -40,7 +42,7 @@ std::array<float, 3> ToFloats(const GlVokKoor& k) {
     return {static_cast<float>(k.x), static_cast<float>(k.y), static_cast<float>(k.z)};
 }
 
-void ConsoleLine(const std::string& cp1251) { std::printf("%s\n", zoz::Cp1251ToUtf8(cp1251).c_str()); }
+using zoz::ConsoleLine; // flushed: a warning reaches a log or a pipe when it is made
 
 // The console colour codes 12 (light red), 14 (yellow) and 15 (white) as terminal
 // escapes; nothing when the console is not a terminal.
@@ -155,6 +157,8 @@ void InitSound() {
         std::lock_guard<std::mutex> hold(Engine.lock);
         ALDevice = device;
         ALContext = context;
+        // However the process ends (the last window closed, a fatal error), the device is closed.
+        if (device && !Engine.closedAtExit) Engine.closedAtExit = std::atexit(CloseSound) == 0;
         SoundList.clear();
         SoundBuffers.clear();
         SoundSources.clear();

@@ -1,9 +1,9 @@
 #include "shell/sound/sound_loader.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/sys.h"
 #include "platform/thread.h"
 #include "shell/sound/sound.h"
 
@@ -37,7 +37,7 @@ void zoz::LoadSoundsForeground(SoundSplashFn splash) {
     bool present = EntryPresent("Sounds");
     Splash(splash, Stage::FindSounds);
     if (!present) {
-        if (!CreateDir("Sounds")) std::printf("Warning: the folder Sounds cannot be created\n");
+        if (!CreateDir("Sounds")) zoz::ConsoleLine("Warning: the folder Sounds cannot be created");
         return;
     }
     std::vector<std::string> names;

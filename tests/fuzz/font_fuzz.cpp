@@ -1,5 +1,6 @@
 // Font descriptions and Default.cfg from arbitrary bytes: never a crash or an
-// out-of-bounds read, and a font the parser accepts can be measured.
+// out-of-bounds read, and a font the parser accepts (the loader installs exactly those) can be
+// measured and draws its glyphs with some height.
 #include "shell/loaders/font_loader.h"
 
 #include "platform/files.h"

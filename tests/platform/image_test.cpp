@@ -145,8 +145,13 @@ Bytes MakePng(int colorType, int width = W, int height = H) {
     return out;
 }
 
-// JPEG of the picture by libjpeg at full quality without chroma subsampling.
-Bytes MakeJpeg(int channels) {
+// The picture's rows, or flat grey rows for any other size.
+Bytes RowsOf(int channels, int w, int h) {
+    return w == W && h == H ? Rows(channels, true) : Bytes(std::size_t(w) * h * channels, 128);
+}
+
+// JPEG of the picture (or of a flat w x h) by libjpeg at full quality without chroma subsampling.
+Bytes MakeJpeg(int channels, int w = W, int h = H) {
     jpeg_compress_struct c{};
     jpeg_error_mgr err{};
     c.err = jpeg_std_error(&err);
@@ -154,17 +159,17 @@ Bytes MakeJpeg(int channels) {
     unsigned char* mem = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&c, &mem, &size);
-    c.image_width = W;
-    c.image_height = H;
+    c.image_width = w;
+    c.image_height = h;
     c.input_components = channels;
     c.in_color_space = channels == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, 100, TRUE);
     for (int i = 0; i < c.num_components; ++i) c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
     jpeg_start_compress(&c, TRUE);
-    Bytes rows = Rows(channels, true);
+    Bytes rows = RowsOf(channels, w, h);
     while (c.next_scanline < c.image_height) {
-        JSAMPROW row = &rows[c.next_scanline * W * channels];
+        JSAMPROW row = &rows[std::size_t(c.next_scanline) * w * channels];
         jpeg_write_scanlines(&c, &row, 1);
     }
     jpeg_finish_compress(&c);
@@ -174,12 +179,12 @@ Bytes MakeJpeg(int channels) {
     return out;
 }
 
-// TIFF of the picture by libtiff (through a temporary file), alpha unassociated.
-Bytes MakeTiff(int channels) {
+// TIFF of the picture (or of a flat w x h) by libtiff (through a temporary file), alpha unassociated.
+Bytes MakeTiff(int channels, int w = W, int h = H) {
     std::string path = testing::TempDir() + "image_test_" + std::to_string(channels) + ".tif";
     TIFF* t = TIFFOpen(path.c_str(), "w");
-    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, W);
-    TIFFSetField(t, TIFFTAG_IMAGELENGTH, H);
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, w);
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, h);
     TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, channels);
     TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8);
     TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
@@ -190,8 +195,8 @@ Bytes MakeTiff(int channels) {
         std::uint16_t extra = EXTRASAMPLE_UNASSALPHA;
         TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, &extra);
     }
-    Bytes rows = Rows(channels, true);
-    for (int y = 0; y < H; ++y) TIFFWriteScanline(t, &rows[y * W * channels], y, 0);
+    Bytes rows = RowsOf(channels, w, h);
+    for (int y = 0; y < h; ++y) TIFFWriteScanline(t, &rows[std::size_t(y) * w * channels], y, 0);
     TIFFClose(t);
     Bytes out;
     zoz::ReadFileBytes(path, out);
@@ -273,6 +278,33 @@ Bytes PngClaiming(std::uint32_t w, std::uint32_t h) {
     return b;
 }
 
+// A JPEG whose frame header claims `w` x `h` over the 3 x 2 picture's data.
+Bytes JpegClaiming(std::uint16_t w, std::uint16_t h) {
+    Bytes b = MakeJpeg(3);
+    for (std::size_t i = 2; i + 9 < b.size(); i += 2 + (b[i + 2] << 8 | b[i + 3])) {
+        if (b[i + 1] != 0xC0) continue;
+        b[i + 5] = std::uint8_t(h >> 8), b[i + 6] = std::uint8_t(h), b[i + 7] = std::uint8_t(w >> 8),
+        b[i + 8] = std::uint8_t(w);
+        break;
+    }
+    return b;
+}
+
+// A TIFF whose first directory claims `w` x `h` (one strip) over the 3 x 2 picture's data.
+Bytes TiffClaiming(std::uint32_t w, std::uint32_t h) {
+    Bytes b = MakeTiff(3);
+    const std::size_t dir = b[4] | b[5] << 8 | b[6] << 16 | std::size_t(b[7]) << 24;
+    for (std::size_t k = 0, n = b[dir] | b[dir + 1] << 8; k < n; ++k) {
+        const std::size_t e = dir + 2 + 12 * k;
+        const unsigned tag = b[e] | b[e + 1] << 8, type = b[e + 2] | b[e + 3] << 8;
+        const std::uint32_t v = tag == 256 ? w : tag == 257 || tag == 278 ? h : 0;
+        if (v == 0) continue;
+        if (type == 3) Put16(b, e + 8, v);
+        else Put32(b, e + 8, v);
+    }
+    return b;
+}
+
 struct BadCase {
     const char* name;
     Bytes file;
@@ -304,6 +336,8 @@ TEST(DecodeImage, BadFilesGiveErrorWithNameAndReason) {
         {"claims.png", PngClaiming(8000, 8000), "larger than its compressed data"},
         {"wide.png", PngClaiming(20000, 1), "corrupt PNG"},
         {"cut.jpg", Cut(jpg, jpg.size() / 2), "corrupt JPEG"},
+        {"claims.jpg", JpegClaiming(8000, 8000), "larger than its compressed data"},
+        {"claims.tif", TiffClaiming(8000, 8000), "larger than its compressed data"},
         {"magic.jpg", png, "corrupt JPEG"},
         {"cut.tif", Cut(tif, tif.size() / 2), "TIFF"},
         {"magic.tif", png, "not a readable TIFF"},
@@ -317,6 +351,18 @@ TEST(DecodeImage, BadFilesGiveErrorWithNameAndReason) {
             EXPECT_EQ(what.rfind(std::string("Textures\\") + c.name + ": ", 0), 0u) << what;
             EXPECT_NE(what.find(c.reason), std::string::npos) << c.name << ": " << what;
         }
+    }
+}
+
+// The bound on pixels a file may declare for its size keeps flat pictures, the most compressed
+// a user has: 2048 x 2048 of one grey as a JPEG and as an LZW TIFF still decode.
+TEST(DecodeImage, FlatLargePicturesStillDecode) {
+    for (const auto& [name, file] : {std::pair{"flat.jpg", MakeJpeg(1, 2048, 2048)},
+                                     std::pair{"flat.tif", MakeTiff(1, 2048, 2048)}}) {
+        Image img;
+        EXPECT_NO_THROW(img = zoz::DecodeImage(file.data(), file.size(), name)) << name << ", " << file.size();
+        EXPECT_EQ(img.width, 2048) << name;
+        EXPECT_EQ(img.height, 2048) << name;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace zoz::e2e;
@@ -203,4 +205,55 @@ TEST(Startup, NoSoundCardIsOneLine) {
     if (log.find("no sound device") == std::string::npos) GTEST_SKIP() << "this machine has a sound device";
     EXPECT_EQ(log.find("ALSA lib"), std::string::npos) << log;
     EXPECT_EQ(log.find("AL lib"), std::string::npos) << log;
+}
+
+// Temporary files that replacing writes of a killed run left in the folders the shell writes are
+// gone once it has started; files of other names stay.
+TEST(Startup, LeftoverTemporaryFilesAreRemovedAtStart) {
+    Xvfb x(640, 480);
+    ASSERT_TRUE(x.ok());
+    TempDir dir;
+    const pid_t ended = fork(); // a writer that is gone
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const std::string leftover = ".zoz-" + std::to_string(ended) + "-00c0ffee.tmp";
+    const std::string d = "'" + dir.path() + "/";
+    zoz::e2e::Run("", "mkdir -p " + d + "Fonts' " + d + "Buffer/ZSD' " + d + "Program Files/Notepad'");
+    const std::vector<std::string> folders = {"", "Fonts/", "Buffer/ZSD/", "Program Files/Notepad/"};
+    for (const std::string& f : folders)
+        zoz::e2e::Run("", "sh -c \"echo half > " + d + f + leftover + "'; echo mine > " + d + f +
+                              "keep.tmp1'\"");
+    Program shell(x.display(), ShellBinary(), dir.path());
+    ASSERT_TRUE(AnswerBox(x.display(), "Question!", true));
+    ASSERT_FALSE(FindWindow(x.display(), "ZE Zozivu").empty()) << shell.Log();
+    SleepSeconds(1);
+    for (const std::string& f : folders) {
+        EXPECT_EQ(zoz::e2e::Run("", "test -e " + d + f + leftover + "' && echo left"), "") << f << leftover;
+        EXPECT_EQ(zoz::e2e::Run("", "test -e " + d + f + "keep.tmp1' && echo kept"), "kept\n") << f;
+    }
+    shell.Signal(SIGTERM);
+    EXPECT_TRUE(shell.Wait(20).exited);
+}
+
+// A warning is on the console the moment it is made, not when the shell ends: the line about a
+// broken sound file is in the log (a file, buffered as a pipe is) while the shell still runs.
+TEST(Startup, WarningReachesTheLogWhileTheShellRuns) {
+    Xvfb x(640, 480);
+    ASSERT_TRUE(x.ok());
+    TempDir dir;
+    ASSERT_TRUE(dir.CopyFrom(ResourceFolder()));
+    zoz::e2e::Run("", "sh -c 'echo broken > " + dir.path() + "/Sounds/broken.wav'");
+    Program shell(x.display(), DemoBinary(), dir.path(), {"1"});
+    Started s = StartShell(x, shell, true);
+    ASSERT_FALSE(s.window.empty());
+    bool seen = false;
+    for (double t = 0; t < 10 && !seen; t += 0.2) {
+        seen = shell.Log().find("Warning: sound file \"Sounds\\broken.wav\" skipped") != std::string::npos;
+        if (!seen) SleepSeconds(0.2);
+    }
+    EXPECT_TRUE(shell.running());
+    EXPECT_TRUE(seen) << shell.Log();
+    shell.Signal(SIGKILL);
+    shell.Wait(20);
 }

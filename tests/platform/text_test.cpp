@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(Text, Cp1251RoundTrip) {
     std::string ru = W1251("Отмена Ёё №");
@@ -76,6 +78,54 @@ TEST(Files, ReplacingWriteKeepsTheOldFileOnFailure) {
     EXPECT_EQ(zoz::ListDir(root + "\\*").size(), 2u); // Busy and Default.cfg, no temporary file
     // A folder that does not exist: refused.
     EXPECT_FALSE(zoz::WriteTextLinesReplacing(root + "\\Missing\\f", {"x"}));
+    std::system(("rm -rf '" + root + "'").c_str());
+}
+
+// The temporary name is the writer's own and short, so a target name near the 255-byte limit
+// (which a suffix on the target's own name would push past it) still saves.
+TEST(Files, ReplacingWriteTakesALongValidName) {
+    char tmpl[] = "/tmp/zozfilesXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string root = tmpl;
+    for (std::size_t length : {242u, 250u, 255u}) {
+        const std::string path = root + "\\" + std::string(length, 'a');
+        EXPECT_TRUE(zoz::WriteTextLinesReplacing(path, {"saved"})) << length;
+        std::vector<std::string> lines;
+        EXPECT_TRUE(zoz::ReadTextLines(path, lines));
+        EXPECT_EQ(lines, std::vector<std::string>{"saved"});
+        EXPECT_TRUE(zoz::RemoveFile(path));
+    }
+    EXPECT_TRUE(zoz::ListDir(root + "\\*").empty());
+    std::system(("rm -rf '" + root + "'").c_str());
+}
+
+// Leftovers of a writer that is gone are removed; a live writer's file and every other name stay.
+TEST(Files, ReplacingLeftoversOfEndedWritersAreRemoved) {
+    char tmpl[] = "/tmp/zozfilesXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string root = tmpl;
+    const pid_t child = fork(); // a process that has ended: its number names no one
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    const std::string ended = ".zoz-" + std::to_string(child) + "-0123abcd.tmp";
+    const std::string own = ".zoz-" + std::to_string(getpid()) + "-89abcdef.tmp"; // an earlier run's
+    const std::string live = ".zoz-" + std::to_string(getppid()) + "-0123abcd.tmp";
+    const std::vector<std::string> kept = {live, "save.zsd.tmp" + std::to_string(child), ".zoz-notes.tmp",
+                                           ".zoz-" + std::to_string(child) + "-ABCDEF01.tmp", "a.zsd"};
+    for (const std::string& name : {ended, own})
+        ASSERT_TRUE(zoz::WriteTextLines(root + "\\" + name, {"half"}));
+    for (const std::string& name : kept)
+        ASSERT_TRUE(zoz::WriteTextLines(root + "\\" + name, {"keep"}));
+    EXPECT_TRUE(zoz::IsReplacingTempName(ended));
+    EXPECT_FALSE(zoz::IsReplacingTempName("a.zsd"));
+    EXPECT_EQ(zoz::RemoveReplacingLeftovers(root), 2);
+    std::vector<std::string> left;
+    for (const zoz::DirEntry& e : zoz::ListDir(root + "\\*")) left.push_back(e.name);
+    std::vector<std::string> want = kept;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(left, want);
+    EXPECT_EQ(zoz::RemoveReplacingLeftovers(root + "\\Missing"), 0);
     std::system(("rm -rf '" + root + "'").c_str());
 }
 

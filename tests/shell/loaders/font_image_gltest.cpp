@@ -3,6 +3,12 @@
 
 #include "platform/files.h"
 #include "tests/support/gl_test.h"
+#include "toolkit/draw/font.h"
+#include "toolkit/draw/text.h"
+#include "toolkit/geometry/koor_ops.h"
+#include "toolkit/geometry/primitives.h"
+
+#include <GL/gl.h>
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -20,13 +26,13 @@ std::string Tga(int w, int h) {
     return t;
 }
 
-std::string Description(int imageW, int imageH) {
+std::string Description(int imageW, int imageH, const std::string& cell = "8") {
     const std::vector<std::string> lines = {"[ZSF]",
                                             "test",
                                             "",
                                             "",
                                             "",
-                                            "CellHeight=8",
+                                            "CellHeight=" + cell,
                                             "",
                                             "",
                                             "",
@@ -96,6 +102,36 @@ TEST_F(FontImage, UnreadablePictureSkipsTheFont) {
     const std::string out = Load("Bad.zsf");
     EXPECT_NE(out.find("Font \"Bad\" is not installed"), std::string::npos) << out;
     EXPECT_TRUE(FontList.empty());
+}
+
+// A font whose cell height keeps 0 in its stored eight bits, or whose image has a negative side,
+// would draw all text as nothing: it is refused with a line naming its file, and the text that
+// was to use it is drawn with the stroke font.
+TEST_F(FontImage, FontThatWouldDrawNoTextIsRefused) {
+    const struct {
+        const char* cell;
+        int w, h;
+    } cases[] = {{"256", 16, 16}, {"512", 16, 16}, {"65536", 16, 16}, {"8", -16, 16}, {"8", 16, -16}};
+    Write("Fonts\\Bad.tga", Tga(16, 16));
+    for (const auto& c : cases) {
+        Write("Fonts\\Bad.zsf", Description(c.w, c.h, c.cell));
+        const std::string out = Load("Bad.zsf");
+        EXPECT_NE(out.find("Font \"Bad\" is not installed: Fonts\\Bad.zsf: "), std::string::npos)
+            << c.cell << " " << c.w << " x " << c.h << ": " << out;
+        EXPECT_TRUE(FontList.empty()) << c.cell << " " << c.w << " x " << c.h;
+    }
+    ASSERT_TRUE(zoz::WriteTextLines("Fonts\\Default.cfg", {"Bad", "-", "2"}));
+    zoz::ReadDefaultFontCfg();
+    EXPECT_EQ(CurrentFont, -1);
+    zoz::test::UsePixelView();
+    glDisable(GL_DEPTH_TEST);
+    DisableTexturing();
+    SetColor({1, 1, 1, 1});
+    DrawFontString({50, 300, 0}, "WWW", GlVokKoor2f{12, 10});
+    int lit = 0;
+    for (int x = 50; x < 150; ++x)
+        for (int y = 170; y < 190; ++y) lit += zoz::test::PixelAt(x, y)[0] > 60;
+    EXPECT_GT(lit, 20) << "no text drawn";
 }
 
 } // namespace

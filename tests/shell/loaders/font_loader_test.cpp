@@ -105,6 +105,12 @@ TEST(FontDescription, BadInputTable) {
         {"glyph number empty", Description("16", "64", "64", {"W ,0,10"}), S::Fatal, 0},
         {"width 0", Description("16", "0", "64", {w}), S::Refused, 0},
         {"height 0", Description("16", "64", "0", {w}), S::Refused, 0},
+        {"negative width", Description("16", "-64", "64", {w}), S::Refused, 0},
+        {"negative height", Description("16", "64", "-5", {w}), S::Refused, 0},
+        {"cell height 0", Description("0", "64", "64", {w}), S::Refused, 0},
+        {"cell height 256", Description("256", "64", "64", {w}), S::Refused, 0},
+        {"cell height 512", Description("512", "64", "64", {w}), S::Refused, 0},
+        {"cell height 65536", Description("65536", "64", "64", {w}), S::Refused, 0},
         {"no W", Description("16", "64", "64", {"A 0,0,10"}), S::Refused, 0},
         {"W of advance 0", Description("16", "64", "64", {"W 0,0,0"}), S::Refused, 0},
         {"short line", Description("16", "64", "64", {w, "A"}), S::Ok, 1},
@@ -126,7 +132,7 @@ TEST(FontDescription, BadInputTable) {
 }
 
 // Values that divide nothing are kept as the file gives them: a cell past the image's edge
-// (the texture repeats), a negative coordinate, a cell height of 0, a negative image side.
+// (the texture repeats), a negative coordinate, a cell height past eight bits that leaves some.
 TEST(FontDescription, KeepsGlyphsPastTheImage) {
     struct Case {
         const char* what;
@@ -136,8 +142,7 @@ TEST(FontDescription, KeepsGlyphsPastTheImage) {
         {"W and A past the right edge", Description("16", "64", "64", {"W 60,0,10", "A 60,0,9"}), {60, 0, 9}},
         {"below the image", Description("16", "64", "64", {"W 0,0,10", "A 0,50,5"}), {0, 50, 5}},
         {"negative left", Description("16", "64", "64", {"W 0,0,10", "A -1,0,5"}), {-1, 0, 5}},
-        {"cell height 0", Description("0", "64", "64", {"W 0,0,10", "A 1,2,3"}), {1, 2, 3}},
-        {"negative height", Description("16", "64", "-5", {"W 0,0,10", "A 1,2,3"}), {1, 2, 3}},
+        {"cell height 257", Description("257", "64", "64", {"W 0,0,10", "A 1,2,3"}), {1, 2, 3}},
     };
     for (const Case& c : cases) {
         GlVokFont f;
@@ -222,7 +227,8 @@ TEST_F(InTempDir, UnusableFontIsSkippedWithAMessage) {
     FontList = {Named("Kept")};
     testing::internal::CaptureStdout();
     LoadFont("Flat.zsf");
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Font \"Flat\" is not installed"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Font \"Flat\" is not installed: Fonts\\Flat.zsf: "),
+              std::string::npos);
     ASSERT_EQ(FontList.size(), 1u);
     EXPECT_EQ(FontList[0].name, "Kept");
 }

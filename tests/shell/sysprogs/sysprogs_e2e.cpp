@@ -87,4 +87,27 @@ TEST_F(SystemPrograms, FontChoiceSurvivesARestart) {
     EXPECT_LT(DifferentPixels(live, Shot("restarted"), caption, 40), 20) << "not drawn with the saved font";
 }
 
+// With a sound device open (OpenAL's null device), "Выгрузить Все" closes
+// every window: the shell ends with code 1 and has closed the device on that way out too.
+class SoundDeviceOpen : public ShellTest {
+  protected:
+    void SetUp() override {
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        ShellTest::SetUp();
+    }
+    void TearDown() override {
+        unsetenv("ALSOFT_DRIVERS");
+    }
+};
+
+TEST_F(SoundDeviceOpen, UnloadAllEndsWithOneAndTheDeviceClosed) {
+    StartSystemProgram(3);
+    ClickAt(640 + 115, 160 + 655); // "Выгрузить Все"
+    ExitStatus st = demo->Wait(20);
+    EXPECT_TRUE(st.exited) << demo->Log();
+    EXPECT_EQ(st.code, 1) << demo->Log();
+    EXPECT_EQ(demo->Log().find("not closed"), std::string::npos) << demo->Log();
+    EXPECT_EQ(demo->Log().find("no sound device"), std::string::npos) << demo->Log();
+}
+
 } // namespace
