@@ -222,7 +222,7 @@ TEST_F(Snapshots, TheSaveBufferWindow) {
     Touch("Buffer\\ZSD\\12a.zsd");
     Touch("Buffer\\ZSD\\notes.txt");
     // Not numbered snapshots: neither counted nor erased.
-    for (const char* other : {"5.old.zsd", "007.zsd", "2.zsd.tmp4242", "9.zsd.tmp4242"})
+    for (const char* other : {"5.old.zsd", "007.zsd", "2.zsd.tmp4242", ".zoz-4242-0000abcd.tmp"})
         Touch(std::string("Buffer\\ZSD\\") + other);
     const int64_t bytes = zoz::FileSizeOf("Buffer\\ZSD\\1.zsd") + zoz::FileSizeOf("Buffer\\ZSD\\2.zsd");
     SaveBufferWindow(board);
@@ -253,7 +253,7 @@ TEST_F(Snapshots, TheSaveBufferWindow) {
     EXPECT_FALSE(zoz::FileExists("Buffer\\ZSD\\2.zsd"));
     EXPECT_TRUE(zoz::FileExists("Buffer\\ZSD\\12a.zsd"));
     EXPECT_TRUE(zoz::FileExists("Buffer\\ZSD\\notes.txt"));
-    for (const char* other : {"5.old.zsd", "007.zsd", "2.zsd.tmp4242", "9.zsd.tmp4242"}) {
+    for (const char* other : {"5.old.zsd", "007.zsd", "2.zsd.tmp4242", ".zoz-4242-0000abcd.tmp"}) {
         EXPECT_TRUE(zoz::FileExists(std::string("Buffer\\ZSD\\") + other)) << other;
         zoz::RemoveFile(std::string("Buffer\\ZSD\\") + other); // undo would still take 5 and 7
     }
