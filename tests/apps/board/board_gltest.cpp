@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -109,11 +110,58 @@ TEST_F(BoardGl, ThePointUnderThePointerLiesOnTheFaceWithinTheTolerance) {
 TEST_F(BoardGl, OneDepthReadAFrameServesTheBoardAndItsTools) {
     Frame();
     const long before = zoz::DepthReads();
+    Point(321, 240);
     Frame();
     EXPECT_EQ(zoz::DepthReads() - before, 1);
     GlVokKoor p;
     ASSERT_TRUE(zoz::BoardPointerPoint(w, p)); // a tool asking in the same frame
     EXPECT_EQ(zoz::DepthReads() - before, 1);
+}
+
+// The depth is read again only when the pointer's pixel, the view or the scene changed; otherwise
+// the last point is used, and it is the point a fresh read gives.
+TEST_F(BoardGl, TheDepthIsReadOnlyWhenThePointerTheViewOrTheSceneChanged) {
+    BoardUserPoints(w) = {{0.3, 0.2, 1}};
+    Point(330, 230);
+    Frame();
+    struct Step {
+        const char* what;
+        void (*change)(GlVokWnd* w);
+        long reads;
+    } steps[] = {
+        {"nothing", [](GlVokWnd*) {}, 0},
+        {"the pointer within its pixel", [](GlVokWnd*) { Point(330.2, 229.9); }, 0},
+        {"the pointer's pixel", [](GlVokWnd*) { Point(345, 226); }, 1},
+        {"the camera", [](GlVokWnd* w) { BoardCamera(w)[zoz::CameraYaw] += 1; }, 1},
+        {"a user point", [](GlVokWnd* w) { BoardUserPoints(w)[0].x = 0.31; }, 1},
+        {"a point size", [](GlVokWnd* w) { BoardSize(w)[zoz::BoardSizeUserPoint] = 0.2; }, 1},
+        {"a flag", [](GlVokWnd* w) { BoardFlag(w)[zoz::BoardFlagFaces] = 0; }, 1},
+        {"a segment", [](GlVokWnd* w) {
+             BoardSegments(w).push_back({DPoint{zoz::OwnerUserPoint, 0}, DPoint{zoz::OwnerPolyhedron, 0}});
+         }, 1},
+        {"nothing again", [](GlVokWnd*) {}, 0},
+    };
+    for (const Step& s : steps) {
+        s.change(w);
+        const long before = zoz::DepthReads();
+        Frame();
+        EXPECT_EQ(zoz::DepthReads() - before, s.reads) << s.what;
+        GlVokKoor kept, fresh;
+        ASSERT_TRUE(zoz::BoardPointerPoint(w, kept));
+        UnprojectMouse(fresh);
+        EXPECT_EQ(kept.x, fresh.x) << s.what;
+        EXPECT_EQ(kept.y, fresh.y) << s.what;
+        EXPECT_EQ(kept.z, fresh.z) << s.what;
+    }
+    // A window below the board draws first: its drawing may lie under the pointer, so the board
+    // reads every frame.
+    WndCreate(NewWnd, "below", {100, 100});
+    std::rotate(WndList.begin(), WndList.end() - 1, WndList.end());
+    for (int i = 0; i < 2; ++i) {
+        const long before = zoz::DepthReads();
+        Frame();
+        EXPECT_EQ(zoz::DepthReads() - before, 1) << "frame " << i;
+    }
 }
 
 TEST_F(BoardGl, ASectionPolygonAndAUserPointShow) {
