@@ -139,6 +139,25 @@ bool Shown(const GlVokWndUserMemory& m, int32_t flag) {
     return BoardFlag(m)[std::size_t(flag)] != 0;
 }
 
+// Section polygons, surfaces and the polyhedron's faces, each when shown, in their colours or
+// (for the depth buffer alone) in none.
+void FilledShapes(const GlVokWndUserMemory& m, bool colored) {
+    const auto& color = BoardColor(m);
+    if (Shown(m, zoz::BoardFlagSectionPolygons)) {
+        if (colored) SetColor(color[zoz::BoardColorSectionPolygons]);
+        SectionPolygons(m);
+    }
+    if (Shown(m, zoz::BoardFlagSurfaces)) {
+        if (colored) SetColor(color[zoz::BoardColorSurfaces]);
+        for (const auto& surface : BoardSurfaces(m))
+            SurfaceShape(m, surface, GL_POLYGON);
+    }
+    if (Shown(m, zoz::BoardFlagFaces)) {
+        if (colored) SetColor(color[zoz::BoardColorFaces]);
+        DrawObj3TwoSided(BoardPolyhedron(m), {}, 1);
+    }
+}
+
 } // namespace
 
 namespace zoz {
@@ -190,19 +209,17 @@ void DrawBoardScene(GlVokWnd* w) {
         LineWidth(WndIsActive(h) && KeyDown(VkCtrl) ? SegmentWidthCtrl : size[BoardSizeSegmentWidth]);
         Segments(m, -1);
     }
-    if (Shown(m, BoardFlagSectionPolygons)) {
-        SetColor(color[BoardColorSectionPolygons]);
-        SectionPolygons(m);
-    }
-    if (Shown(m, BoardFlagSurfaces)) {
-        SetColor(color[BoardColorSurfaces]);
-        for (const auto& surface : BoardSurfaces(m))
-            SurfaceShape(m, surface, GL_POLYGON);
-    }
-    if (Shown(m, BoardFlagFaces)) {
-        SetColor(color[BoardColorFaces]);
-        DrawObj3TwoSided(BoardPolyhedron(m), {}, 1);
-    }
+    // The filled shapes lie a little deeper than they are, so that the lines on them (edges,
+    // segments, section lines) show whole instead of fighting them for the same depth; shapes
+    // in one plane are pushed back alike and meet as before. Drawn again into the depth buffer
+    // alone at their own depth, they leave it as without the push: every pick reads the same.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 1);
+    FilledShapes(m, true);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    FilledShapes(m, false);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 uint64_t BoardSceneKey(GlVokWnd* w) {

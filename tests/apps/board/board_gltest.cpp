@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "apps/board/board.h"
 #include "apps/board/geometry.h"
@@ -105,6 +107,42 @@ TEST_F(BoardGl, ThePointUnderThePointerLiesOnTheFaceWithinTheTolerance) {
     GlVokKoor p;
     ASSERT_TRUE(zoz::BoardPointerPoint(w, p));
     EXPECT_FALSE(KoorInWorld(p));
+}
+
+// An edge lies in the two faces that meet there: seen at an angle it shows whole over them, as it
+// does with the faces hidden, and the point read under the pointer stays on the face.
+TEST_F(BoardGl, AnEdgeOfACubeSeenAtAnAngleIsUnbroken) {
+    BoardCamera(w)[zoz::CameraYaw] = 14;
+    BoardCamera(w)[zoz::CameraPitch] = -22;
+    const GlVokKoor a{-1, 1, 1}, b{1, 1, 1}; // the front face's top edge, seen from below
+    std::vector<Rgba> bare, over;
+    for (bool faces : {false, true}) {
+        BoardFlag(w)[zoz::BoardFlagFaces] = faces;
+        Frame();
+        for (int k = 1; k < 60; ++k) {
+            const double t = k / 60.0;
+            const auto px = zoz::test::ProjectToPixel({a.x + t * (b.x - a.x), a.y, a.z});
+            (faces ? over : bare).push_back(zoz::test::PixelAt(px[0], px[1]));
+        }
+    }
+    int broken = 0;
+    for (std::size_t i = 0; i < bare.size(); ++i)
+        broken += !zoz::test::Near(bare[i], over[i], 2);
+    EXPECT_EQ(broken, 0) << "of " << bare.size() << " pixels along the edge";
+    EXPECT_GT(bare[10][0], 150) << zoz::test::ShowRgb(bare[10]);
+    // The point read under the pointer is the one the faces alone give.
+    for (const auto& at : std::array<std::array<int, 2>, 3>{{{330, 250}, {300, 200}, {360, 280}}}) {
+        Point(at[0], at[1]);
+        Frame();
+        GlVokKoor p, faces;
+        ASSERT_TRUE(zoz::BoardPointerPoint(w, p));
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawObj3TwoSided(BoardPolyhedron(w), {}, 1);
+        UnprojectMouse(faces);
+        EXPECT_EQ(p.x, faces.x) << at[0] << "," << at[1];
+        EXPECT_EQ(p.y, faces.y) << at[0] << "," << at[1];
+        EXPECT_EQ(p.z, faces.z) << at[0] << "," << at[1];
+    }
 }
 
 TEST_F(BoardGl, OneDepthReadAFrameServesTheBoardAndItsTools) {
