@@ -63,27 +63,47 @@ double DomeSwell(int n) {
     return 1 / (1 - OutlineShrink(step, step) / 2);
 }
 
-// The near half of a sphere, its pole on +z, in n meridians and n / 4 rings from the pole to the
-// rim, corners at DomeSwell(n); each face counter-clockwise seen from outside. Turned toward the
-// eye it covers all of the sphere that shows.
+// The near half of a sphere, its pole on +z, in n / 4 rings from the pole to the rim, corners at
+// DomeSwell(n). Ring k has as many corners as keep them no farther apart than n round the rim
+// (fewer toward the pole); its first corner lies on the x axis. Each face winds
+// counter-clockwise seen from outside. Turned toward the eye it covers all of the sphere that
+// shows.
 void BuildDome(MarkShape& s, int n) {
     const int rings = n / 4;
     s.points.clear();
     s.triangles.clear();
-    const auto at = [n, rings](int meridian, int ring) { return uint32_t(1 + (meridian % n) * rings + ring - 1); };
-    s.points.push_back({0, 0, 1});
-    for (int j = 0; j < n; ++j)
-        for (int i = 1; i <= rings; ++i) {
-            const double theta = std::numbers::pi / 2 * i / rings, phi = 2 * std::numbers::pi * j / n;
-            s.points.push_back({std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi), std::cos(theta)});
+    s.points.push_back({0, 0, DomeSwell(n)});
+    uint32_t inner = 0, innerCount = 1; // the ring before, the pole first
+    for (int k = 1; k <= rings; ++k) {
+        const double theta = std::numbers::pi / 2 * k / rings;
+        const auto count = uint32_t(k == rings ? n : std::max(3, int(std::ceil(n * std::sin(theta) - 1e-9))));
+        const auto outer = uint32_t(s.points.size());
+        for (uint32_t j = 0; j < count; ++j) {
+            const double phi = 2 * std::numbers::pi * j / count, r = DomeSwell(n);
+            s.points.push_back({r * std::sin(theta) * std::cos(phi), r * std::sin(theta) * std::sin(phi),
+                                r * std::cos(theta)});
         }
-    for (GlVokKoor& p : s.points)
-        p = {p.x * DomeSwell(n), p.y * DomeSwell(n), p.z * DomeSwell(n)};
-    for (int j = 0; j < n; ++j) {
-        s.triangles.insert(s.triangles.end(), {at(j, 1), at(j + 1, 1), 0u});
-        for (int i = 1; i < rings; ++i)
-            s.triangles.insert(s.triangles.end(), {at(j, i + 1), at(j + 1, i + 1), at(j, i), at(j + 1, i + 1),
-                                                   at(j + 1, i), at(j, i)});
+        // Walk both rings round by angle: a step on the outer ring or on the inner one gives a
+        // triangle.
+        uint32_t i = 0, j = 0;
+        while (i < innerCount || j < count) {
+            const bool outerStep =
+                j < count && (i == innerCount || uint64_t(j + 1) * innerCount <= uint64_t(i + 1) * count);
+            const uint32_t a = inner + i % innerCount, b = outer + j % count;
+            if (innerCount == 1) {
+                s.triangles.insert(s.triangles.end(), {b, outer + (j + 1) % count, a});
+                ++j;
+                if (j == count) i = innerCount;
+            } else if (outerStep) {
+                s.triangles.insert(s.triangles.end(), {b, outer + (j + 1) % count, a});
+                ++j;
+            } else {
+                s.triangles.insert(s.triangles.end(), {b, inner + (i + 1) % innerCount, a});
+                ++i;
+            }
+        }
+        inner = outer;
+        innerCount = count;
     }
 }
 
