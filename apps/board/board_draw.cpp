@@ -117,13 +117,13 @@ struct Digest {
     void Bytes(const void* data, std::size_t n) {
         const auto* b = static_cast<const unsigned char*>(data);
         Word(n);
-        for (; n >= 8; n -= 8, b += 8) {
+        for (; n >= 8; n -= 8, b += 8) { // n > 0 here, so b is not null
             uint64_t w;
             std::memcpy(&w, b, 8);
             Word(w);
         }
         uint64_t tail = 0;
-        std::memcpy(&tail, b, n);
+        if (n > 0) std::memcpy(&tail, b, n);
         Word(tail);
     }
     template <class T> void Items(const std::vector<T>& v) { Bytes(v.data(), v.size() * sizeof(T)); }
