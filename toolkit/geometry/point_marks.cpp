@@ -118,6 +118,7 @@ void BuildDomesOnce() {
 struct Eye {
     double x = 0, y = 0, z = 1;
     bool atInfinity = true;
+    bool known = false; // false for a model-view matrix that flattens the scene
 };
 
 // The eye from the model-view matrix m (column-major): the inverse of its 3 x 3 part applied to
@@ -131,7 +132,7 @@ Eye EyeOf(const GLdouble* m, bool parallel) {
                            (d * h - e * g) / det, (b * g - a * h) / det, (a * e - b * d) / det};
     const double v[3] = {parallel ? 0 : -m[12], parallel ? 0 : -m[13], parallel ? 1 : -m[14]};
     return {inv[0] * v[0] + inv[1] * v[1] + inv[2] * v[2], inv[3] * v[0] + inv[4] * v[1] + inv[5] * v[2],
-            inv[6] * v[0] + inv[7] * v[1] + inv[8] * v[2], parallel};
+            inv[6] * v[0] + inv[7] * v[1] + inv[8] * v[2], parallel, true};
 }
 
 // A dome mark at `at`, its pole turned toward the eye: the dome's x, y, z along u, v, w with
@@ -140,14 +141,19 @@ void AddDome(MarkShape& s, const GlVokKoor& at, double scale, const Eye& eye) {
     double w[3] = {eye.x, eye.y, eye.z};
     if (!eye.atInfinity) w[0] -= at.x, w[1] -= at.y, w[2] -= at.z;
     const double len = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
-    if (!(len > 0) || !std::isfinite(len)) w[0] = 0, w[1] = 0, w[2] = 1;
-    else w[0] /= len, w[1] /= len, w[2] /= len;
+    if (!(len > 0) || !std::isfinite(len))
+        w[0] = 0, w[1] = 0, w[2] = 1;
+    else
+        w[0] /= len, w[1] /= len, w[2] /= len;
     // u across w, from the axis w is least along; v = w x u.
     const double ax = std::fabs(w[0]), ay = std::fabs(w[1]), az = std::fabs(w[2]);
     double u[3];
-    if (ax <= ay && ax <= az) u[0] = 0, u[1] = w[2], u[2] = -w[1];
-    else if (ay <= az) u[0] = -w[2], u[1] = 0, u[2] = w[0];
-    else u[0] = w[1], u[1] = -w[0], u[2] = 0;
+    if (ax <= ay && ax <= az)
+        u[0] = 0, u[1] = w[2], u[2] = -w[1];
+    else if (ay <= az)
+        u[0] = -w[2], u[1] = 0, u[2] = w[0];
+    else
+        u[0] = w[1], u[1] = -w[0], u[2] = 0;
     const double ul = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
     u[0] /= ul, u[1] /= ul, u[2] /= ul;
     const double v[3] = {w[1] * u[2] - w[2] * u[1], w[2] * u[0] - w[0] * u[2], w[0] * u[1] - w[1] * u[0]};
@@ -174,7 +180,8 @@ void DrawDomes(MarkShape& s, std::size_t first, std::size_t count) {
                 s.indices[k * per + i] = s.triangles[i] + uint32_t(k * n);
     }
     glCullFace(GL_BACK);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * per), GL_UNSIGNED_INT, s.indices.data() + first * per);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * per), GL_UNSIGNED_INT,
+                   s.indices.data() + first * per);
 }
 
 template <class F> void WithMarkArrays(F draw) {
@@ -232,9 +239,9 @@ void DrawPointSphereMarks(const std::vector<GlVokKoor>& positions, double size) 
     glGetDoublev(GL_PROJECTION_MATRIX, pr);
     glGetIntegerv(GL_VIEWPORT, vp);
     const double unit = std::max({ColumnLength(mv, 0), ColumnLength(mv, 1), ColumnLength(mv, 2)});
-    const double r = std::fabs(size) * unit;
-
     const Eye eye = EyeOf(mv, pr[11] == 0);
+    // Without an eye to turn the domes to, every ball is drawn whole.
+    const double r = eye.known ? std::fabs(size) * unit : std::numeric_limits<double>::infinity();
     std::vector<MarkRun>& runs = Marks.runs;
     runs.clear();
     std::size_t counts[CoarseCount + 1] = {};
@@ -262,12 +269,13 @@ void DrawPointSphereMarks(const std::vector<GlVokKoor>& positions, double size) 
             continue;
         }
         for (std::size_t i = 0; i < run.count; ++i)
-            AddDome(Marks.domes[run.level], positions[next++], size, eye);
+            AddDome(Marks.domes[run.level], positions[next++], std::fabs(size), eye); // a ball either way
     }
     next = 0;
     for (const MarkRun& run : runs) {
         if (run.level == CoarseCount) {
-            whole.assign(positions.begin() + std::ptrdiff_t(next), positions.begin() + std::ptrdiff_t(next + run.count));
+            whole.assign(positions.begin() + std::ptrdiff_t(next),
+                         positions.begin() + std::ptrdiff_t(next + run.count));
             DrawObj3TwoSidedAt(PointSphereMesh, whole, size);
         } else {
             MarkShape& s = Marks.domes[run.level];

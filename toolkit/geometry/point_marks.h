@@ -7,8 +7,8 @@
 namespace zoz {
 
 // Point spheres (PointSphereMesh) of radius `size` at every position, in order, as
-// DrawObj3TwoSidedAt draws them, except that a sphere small on screen is drawn as its near half in less detail: its
-// outline stays within a pixel of the full sphere's, and its surface strays no farther from the
+// DrawObj3TwoSidedAt draws them, except that a sphere small on screen is drawn as its near half in less
+// detail: its outline stays within a pixel of the full sphere's, and its surface strays no farther from the
 // round sphere than the full one's does, so a depth read on it lands as close to the sphere.
 // Reads the current matrices and viewport; face culling is off afterwards. Sets no colour.
 void DrawPointSphereMarks(const std::vector<GlVokKoor>& positions, double size);

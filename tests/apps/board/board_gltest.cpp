@@ -174,9 +174,11 @@ TEST_F(BoardGl, TheDepthIsReadOnlyWhenThePointerTheViewOrTheSceneChanged) {
         {"a user point", [](GlVokWnd* w) { BoardUserPoints(w)[0].x = 0.31; }, 1},
         {"a point size", [](GlVokWnd* w) { BoardSize(w)[zoz::BoardSizeUserPoint] = 0.2; }, 1},
         {"a flag", [](GlVokWnd* w) { BoardFlag(w)[zoz::BoardFlagFaces] = 0; }, 1},
-        {"a segment", [](GlVokWnd* w) {
+        {"a segment",
+         [](GlVokWnd* w) {
              BoardSegments(w).push_back({DPoint{zoz::OwnerUserPoint, 0}, DPoint{zoz::OwnerPolyhedron, 0}});
-         }, 1},
+         },
+         1},
         {"nothing again", [](GlVokWnd*) {}, 0},
     };
     for (const Step& s : steps) {

@@ -87,7 +87,8 @@ TEST_F(PointMarks, SpheresDifferFromTheFullMeshOnlyWithinAPixelOfTheirOutlines) 
                 ++differ;
                 // On the outline the full sphere may blend a pixel twice, where its far half
                 // meets the near one at the same depth: such a pixel shows nowhere else.
-                far += !WithinAPixel(old, x, y, b) || !(WithinAPixel(marks, x, y, a) || WithinAPixel(old, x, y, 0));
+                far += !WithinAPixel(old, x, y, b) ||
+                       !(WithinAPixel(marks, x, y, a) || WithinAPixel(old, x, y, 0));
             }
         EXPECT_EQ(far, 0) << "size " << size;
         EXPECT_GT(covered, 500) << "size " << size;
