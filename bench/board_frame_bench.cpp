@@ -6,7 +6,8 @@
 //   BM_BoardFrameTool/N/T    the same with a construction tool on top, picking every frame:
 //                            T = 1 the point tool (the marker at the pointer), 2 the section tool
 // Each reports wall and CPU time per frame, the depth-buffer reads per frame (depth_reads: the
-// window manager's read of the pointer on the GUI plane and the board's), and the C++ heap
+// window manager's read of the pointer on the GUI plane, and the board's, made only when the
+// pointer, the view or the scene changed, so none here), and the C++ heap
 // allocations of its steady frames (allocs_per_frame); the _BigO and _RMS lines fit the time to N.
 #include <benchmark/benchmark.h>
 

@@ -15,6 +15,7 @@ namespace {
 struct Queue {
     std::deque<ZozMsg> messages;
     ZozWndProc proc = nullptr;
+    ZozMsg taken; // the message last taken
 };
 Queue q;
 
@@ -48,7 +49,11 @@ void Translate(const SDL_Event& e) {
         if (e.button.button == SDL_BUTTON_LEFT) m = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
         if (e.button.button == SDL_BUTTON_RIGHT) m = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
         if (e.button.button == SDL_BUTTON_MIDDLE) m = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
-        if (m) PlatformPostMessage({m, 0, 0});
+        // The cursor as it was at the press or release, the event's window position on the screen:
+        // by the time a slow frame takes the message it may be elsewhere.
+        int wx = 0, wy = 0;
+        if (SDL_Window* w = PlatformSdlWindow()) SDL_GetWindowPosition(w, &wx, &wy);
+        if (m) PlatformPostMessage({m, 0, 0, true, wx + e.button.x, wy + e.button.y});
         break;
     }
     case SDL_MOUSEWHEEL: {
@@ -77,13 +82,21 @@ bool PlatformPeekMessage(ZozMsg& msg) {
     if (!q.messages.empty()) {
         msg = q.messages.front();
         q.messages.pop_front();
+        q.taken = msg;
         return true;
     }
     if (PlatformSdlWindow() || PlatformIsHeadless()) {
         msg = {WM_PAINT, 0, 0};
+        q.taken = msg;
         return true;
     }
     return false;
+}
+
+bool PlatformMessageCursor(int32_t& x, int32_t& y) {
+    if (!q.taken.atCursor) return false;
+    x = q.taken.cursorX, y = q.taken.cursorY;
+    return true;
 }
 
 int64_t PlatformDispatchMessage(const ZozMsg& msg) {
@@ -91,7 +104,10 @@ int64_t PlatformDispatchMessage(const ZozMsg& msg) {
 }
 
 void PlatformPostMessage(const ZozMsg& msg) { q.messages.push_back(msg); }
-void PlatformClearMessages() { q.messages.clear(); }
+void PlatformClearMessages() {
+    q.messages.clear();
+    q.taken = {};
+}
 std::size_t PlatformPendingMessages() { return q.messages.size(); }
 
 int VirtualKeyFromScancode(int sc) {

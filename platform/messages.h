@@ -2,7 +2,8 @@
 // Win32-style messages for the GL window's procedure, made from SDL events.
 // The queue keeps Win32's rhythm: callers take one message per frame, key repeat
 // arrives as repeated key-downs, and a paint message is pending whenever the
-// queue is otherwise empty. Mouse motion is read by position, never queued.
+// queue is otherwise empty. Mouse motion is read by position, never queued; a button message
+// keeps where the cursor was when the button went down or up.
 #include <cstdint>
 
 constexpr uint32_t WM_CREATE = 0x0001;
@@ -41,6 +42,9 @@ struct ZozMsg {
     uint32_t message = 0;
     uint64_t wParam = 0;
     int64_t lParam = 0;
+    // Mouse buttons: where the cursor was, in screen pixels, when the button went down or up.
+    bool atCursor = false;
+    int32_t cursorX = 0, cursorY = 0;
 };
 
 using ZozWndProc = int64_t (*)(uint32_t message, uint64_t wParam, int64_t lParam);
@@ -51,6 +55,9 @@ void PlatformSetWndProc(ZozWndProc proc);
 // Takes the next message without blocking: a queued one, else WM_PAINT while a
 // window exists (or in headless mode); false only when there is no window at all.
 bool PlatformPeekMessage(ZozMsg& msg);
+// Where the cursor was when the message last taken was made: false when it carried no place
+// (only mouse-button messages do).
+bool PlatformMessageCursor(int32_t& x, int32_t& y);
 // Calls the window procedure with the message and returns its result.
 int64_t PlatformDispatchMessage(const ZozMsg& msg);
 // Appends a message to the queue (the SDL event translation and tests use it).

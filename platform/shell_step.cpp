@@ -63,10 +63,16 @@ void FrameRateRegulator() {
 
 namespace {
 
-// Cursor in viewport pixels, from screen pixels and the window's outer rectangle.
+// Cursor in viewport pixels, from screen pixels and the window's outer rectangle. On the step of a
+// button message, where the cursor was at the press or release: a click acts on what lay under
+// the pointer then, however long the frames before took.
 GlVokKoor2f CursorInViewport() {
     GlVokKoor2f c;
-    GetCursorKoor(c);
+    int32_t x = 0, y = 0;
+    if (zoz::PlatformMessageCursor(x, y))
+        c = {double(x), double(y)};
+    else
+        GetCursorKoor(c);
     if (Fullscreen) {
         c.x -= GLWndRect.left;
         c.y -= GLWndRect.top;

@@ -2,12 +2,16 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "apps/board/board.h"
 #include "apps/board/frame.h"
 #include "platform/input.h"
 #include "shell/wm/wm.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/mesh.h"
+#include "toolkit/geometry/point_marks.h"
 #include "toolkit/geometry/primitives.h"
 #include "toolkit/window/window.h"
 
@@ -27,7 +31,7 @@ void LineWidth(double w) {
 
 // Points by their class's style: 1 balls, 2 cubes, anything else not drawn.
 void DrawPoints(const std::vector<GlVokKoor>& points, int32_t style, double size) {
-    if (style == 1) DrawObj3TwoSidedAt(PointSphereMesh, points, size);
+    if (style == 1) zoz::DrawPointSphereMarks(points, size);
     if (style == 2) DrawObj3TwoSidedAt(CubeMesh, points, size);
 }
 
@@ -106,8 +110,52 @@ void SectionPolygons(const GlVokWndUserMemory& m) {
     }
 }
 
+// FNV-1a over 64-bit words: quick, and a change anywhere changes the digest.
+struct Digest {
+    uint64_t h = 14695981039346656037ull;
+    void Word(uint64_t w) { h = (h ^ w) * 1099511628211ull; }
+    void Bytes(const void* data, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        Word(n);
+        for (; n >= 8; n -= 8, b += 8) { // n > 0 here, so b is not null
+            uint64_t w;
+            std::memcpy(&w, b, 8);
+            Word(w);
+        }
+        uint64_t tail = 0;
+        if (n > 0) std::memcpy(&tail, b, n);
+        Word(tail);
+    }
+    template <class T> void Items(const std::vector<T>& v) { Bytes(v.data(), v.size() * sizeof(T)); }
+    void Mesh(const GlVokObj3& o) {
+        Items(o.points);
+        Word(o.faces.size());
+        for (const auto& f : o.faces)
+            Items(f);
+    }
+};
+
 bool Shown(const GlVokWndUserMemory& m, int32_t flag) {
     return BoardFlag(m)[std::size_t(flag)] != 0;
+}
+
+// Section polygons, surfaces and the polyhedron's faces, each when shown, in their colours or
+// (for the depth buffer alone) in none.
+void FilledShapes(const GlVokWndUserMemory& m, bool colored) {
+    const auto& color = BoardColor(m);
+    if (Shown(m, zoz::BoardFlagSectionPolygons)) {
+        if (colored) SetColor(color[zoz::BoardColorSectionPolygons]);
+        SectionPolygons(m);
+    }
+    if (Shown(m, zoz::BoardFlagSurfaces)) {
+        if (colored) SetColor(color[zoz::BoardColorSurfaces]);
+        for (const auto& surface : BoardSurfaces(m))
+            SurfaceShape(m, surface, GL_POLYGON);
+    }
+    if (Shown(m, zoz::BoardFlagFaces)) {
+        if (colored) SetColor(color[zoz::BoardColorFaces]);
+        DrawObj3TwoSided(BoardPolyhedron(m), {}, 1);
+    }
 }
 
 } // namespace
@@ -161,19 +209,52 @@ void DrawBoardScene(GlVokWnd* w) {
         LineWidth(WndIsActive(h) && KeyDown(VkCtrl) ? SegmentWidthCtrl : size[BoardSizeSegmentWidth]);
         Segments(m, -1);
     }
-    if (Shown(m, BoardFlagSectionPolygons)) {
-        SetColor(color[BoardColorSectionPolygons]);
-        SectionPolygons(m);
-    }
-    if (Shown(m, BoardFlagSurfaces)) {
-        SetColor(color[BoardColorSurfaces]);
-        for (const auto& surface : BoardSurfaces(m))
-            SurfaceShape(m, surface, GL_POLYGON);
-    }
-    if (Shown(m, BoardFlagFaces)) {
-        SetColor(color[BoardColorFaces]);
-        DrawObj3TwoSided(BoardPolyhedron(m), {}, 1);
-    }
+    // The filled shapes lie a little deeper than they are, so that the lines on them (edges,
+    // segments, section lines) show whole instead of fighting them for the same depth; shapes
+    // in one plane are pushed back alike and meet as before. Drawn again into the depth buffer
+    // alone at their own depth, they leave it as without the push: every pick reads the same.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 1);
+    FilledShapes(m, true);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    FilledShapes(m, false);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+uint64_t BoardSceneKey(GlVokWnd* w) {
+    const GlVokWndUserMemory& m = w->UserMemory;
+    Digest d;
+    GlVokKoor2f cursor;
+    GetMouseSlot(2, cursor);
+    d.Word(uint64_t(int64_t(std::nearbyint(cursor.x))));
+    d.Word(uint64_t(int64_t(std::nearbyint(cursor.y))));
+    GLint viewport[4];
+    GLdouble matrices[32];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetDoublev(GL_MODELVIEW_MATRIX, matrices);
+    glGetDoublev(GL_PROJECTION_MATRIX, matrices + 16);
+    d.Bytes(viewport, sizeof viewport);
+    d.Bytes(matrices, sizeof matrices);
+    d.Items(BoardInt(m));
+    d.Items(BoardFlag(m));
+    d.Items(BoardColor(m));
+    d.Items(BoardSize(m));
+    d.Mesh(BoardPolyhedron(m));
+    d.Word(BoardEdges(m).size());
+    for (const auto& e : BoardEdges(m))
+        d.Items(e);
+    d.Items(BoardUserPoints(m));
+    d.Items(BoardSegments(m));
+    d.Word(BoardSurfaces(m).size());
+    for (const auto& s : BoardSurfaces(m))
+        d.Items(s);
+    d.Word(BoardSections(m).size());
+    for (const GlVokObj3& s : BoardSections(m))
+        d.Mesh(s);
+    GlVokWnd* h = w;
+    d.Word(WndIsActive(h) && KeyDown(VkCtrl)); // the segments' width
+    return d.h;
 }
 
 void DrawBoardDropTargets(GlVokWnd* w, int32_t moved) {

@@ -14,6 +14,10 @@ void BoardApplyCamera(const GlVokWndUserMemory& m);
 // lines, polyhedron edges, segments, section polygons, surfaces, and the polyhedron's faces last,
 // so that everything inside shows through them.
 void DrawBoardScene(GlVokWnd* w);
+// A 64-bit digest of everything that decides the depth DrawBoardScene leaves at the pointer's
+// pixel: that pixel, the viewport and matrices, and the board state the scene is drawn from. Two
+// frames with the same digest read the same point under the pointer.
+uint64_t BoardSceneKey(GlVokWnd* w);
 // What a moved point can land on, in black: the faces (when shown), and the segments and surfaces
 // that do not hang on user point m.
 void DrawBoardDropTargets(GlVokWnd* w, int32_t m);

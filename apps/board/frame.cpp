@@ -151,10 +151,32 @@ bool ReadPointer(GlVokKoor& p) {
     return true;
 }
 
+// Reading the depth makes the renderer finish everything drawn so far, so the board reads it only
+// when what decides it changed. That holds when the board drew first this frame (nothing below it
+// drew before) and no point is being moved (which clears the screen and draws its own picture).
+bool ReadBoardPointer(GlVokWnd* w, GlVokKoor& p) {
+    zoz::BoardGlobals& g = zoz::Board;
+    GlVokKoor2f c;
+    GetMouseSlot(2, c);
+    if (g.pickSource || !Drawing() || c.x < 0 || c.y < 0 || c.x >= ScreenWidth || c.y >= ScreenHeight)
+        return ReadPointer(p);
+    const bool keyed = !WndList.empty() && WndList.front() == w && BoardInt(w)[zoz::BoardIntMovedPoint] == -1;
+    const uint64_t key = keyed ? zoz::BoardSceneKey(w) : 0;
+    if (keyed && g.pickKept && key == g.pickKey) {
+        p = g.pickPoint;
+        return true;
+    }
+    UnprojectMouse(p);
+    g.pickKept = keyed;
+    g.pickKey = key;
+    g.pickPoint = p;
+    return true;
+}
+
 // The board's own read of the pointer, kept for its tool windows this frame.
 bool PickForBoard(GlVokWnd* w, GlVokKoor& p) {
     zoz::BoardGlobals& g = zoz::Board;
-    g.pickedOk = ReadPointer(g.picked);
+    g.pickedOk = ReadBoardPointer(w, g.picked);
     g.pickedBy = w;
     p = g.picked;
     return g.pickedOk;

@@ -67,6 +67,10 @@ struct BoardGlobals {
     const GlVokWnd* pickedBy = nullptr; // the board that read `picked` this frame; compared only
     GlVokKoor picked;
     bool pickedOk = false;
+    // The board's last read of the depth under the pointer and the scene digest it was read on.
+    bool pickKept = false;
+    uint64_t pickKey = 0;
+    GlVokKoor pickPoint;
     std::vector<GlVokKoor> corners; // a surface's resolved points, reused every frame
     std::vector<DPoint> refs;
 };

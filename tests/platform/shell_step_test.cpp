@@ -41,6 +41,28 @@ TEST_F(ShellStepTest, ClickNeedsReleaseWithinNineFrames) {
     }
 }
 
+// A move, press and release that all came within one slow frame: each button's step sees the
+// cursor where it was at that button, the step after sees it where it is now.
+TEST_F(ShellStepTest, ButtonStepsSeeTheCursorWhereItWasAtTheButton) {
+    zoz::PlatformSetHeadlessCursor(900, 700);
+    zoz::PlatformPostMessage({WM_LBUTTONDOWN, 0, 0, true, 100, 200});
+    zoz::PlatformPostMessage({WM_LBUTTONUP, 0, 0, true, 104, 203});
+    struct Expect {
+        double x, y;
+    } steps[] = {{100, 200}, {104, 203}, {900, 700}};
+    for (const Expect& e : steps) {
+        Step();
+        GlVokKoor2f c, first;
+        GetMouseSlot(2, c);
+        GetMouseSlot(3, first);
+        EXPECT_EQ(c.x, e.x);
+        EXPECT_EQ(c.y, e.y);
+        EXPECT_EQ(first.x, e.x);
+        EXPECT_EQ(first.y, e.y);
+    }
+    EXPECT_FALSE(InputState.MouseHeld[0]);
+}
+
 TEST_F(ShellStepTest, ReleaseWithoutPressIsAClick) {
     Post(WM_RBUTTONUP);
     Step();

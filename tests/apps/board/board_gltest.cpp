@@ -4,8 +4,11 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "apps/board/board.h"
 #include "apps/board/geometry.h"
@@ -107,14 +110,99 @@ TEST_F(BoardGl, ThePointUnderThePointerLiesOnTheFaceWithinTheTolerance) {
     EXPECT_FALSE(KoorInWorld(p));
 }
 
+// An edge lies in the two faces that meet there: seen at an angle it shows whole over them, as it
+// does with the faces hidden, and the point read under the pointer stays on the face.
+TEST_F(BoardGl, AnEdgeOfACubeSeenAtAnAngleIsUnbroken) {
+    BoardCamera(w)[zoz::CameraYaw] = 14;
+    BoardCamera(w)[zoz::CameraPitch] = -22;
+    const GlVokKoor a{-1, 1, 1}, b{1, 1, 1}; // the front face's top edge, seen from below
+    std::vector<Rgba> bare, over;
+    for (bool faces : {false, true}) {
+        BoardFlag(w)[zoz::BoardFlagFaces] = faces;
+        Frame();
+        for (int k = 1; k < 60; ++k) {
+            const double t = k / 60.0;
+            const auto px = zoz::test::ProjectToPixel({a.x + t * (b.x - a.x), a.y, a.z});
+            (faces ? over : bare).push_back(zoz::test::PixelAt(px[0], px[1]));
+        }
+    }
+    int broken = 0;
+    for (std::size_t i = 0; i < bare.size(); ++i)
+        broken += !zoz::test::Near(bare[i], over[i], 2);
+    EXPECT_EQ(broken, 0) << "of " << bare.size() << " pixels along the edge";
+    EXPECT_GT(bare[10][0], 150) << zoz::test::ShowRgb(bare[10]);
+    // The point read under the pointer is the one the faces alone give.
+    for (const auto& at : std::array<std::array<int, 2>, 3>{{{330, 250}, {300, 200}, {360, 280}}}) {
+        Point(at[0], at[1]);
+        Frame();
+        GlVokKoor p, faces;
+        ASSERT_TRUE(zoz::BoardPointerPoint(w, p));
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawObj3TwoSided(BoardPolyhedron(w), {}, 1);
+        UnprojectMouse(faces);
+        EXPECT_EQ(p.x, faces.x) << at[0] << "," << at[1];
+        EXPECT_EQ(p.y, faces.y) << at[0] << "," << at[1];
+        EXPECT_EQ(p.z, faces.z) << at[0] << "," << at[1];
+    }
+}
+
 TEST_F(BoardGl, OneDepthReadAFrameServesTheBoardAndItsTools) {
     Frame();
     const long before = zoz::DepthReads();
+    Point(321, 240);
     Frame();
     EXPECT_EQ(zoz::DepthReads() - before, 1);
     GlVokKoor p;
     ASSERT_TRUE(zoz::BoardPointerPoint(w, p)); // a tool asking in the same frame
     EXPECT_EQ(zoz::DepthReads() - before, 1);
+}
+
+// The depth is read again only when the pointer's pixel, the view or the scene changed; otherwise
+// the last point is used, and it is the point a fresh read gives.
+TEST_F(BoardGl, TheDepthIsReadOnlyWhenThePointerTheViewOrTheSceneChanged) {
+    BoardUserPoints(w) = {{0.3, 0.2, 1}};
+    Point(330, 230);
+    Frame();
+    struct Step {
+        const char* what;
+        void (*change)(GlVokWnd* w);
+        long reads;
+    } steps[] = {
+        {"nothing", [](GlVokWnd*) {}, 0},
+        {"the pointer within its pixel", [](GlVokWnd*) { Point(330.2, 229.9); }, 0},
+        {"the pointer's pixel", [](GlVokWnd*) { Point(345, 226); }, 1},
+        {"the camera", [](GlVokWnd* w) { BoardCamera(w)[zoz::CameraYaw] += 1; }, 1},
+        {"a user point", [](GlVokWnd* w) { BoardUserPoints(w)[0].x = 0.31; }, 1},
+        {"a point size", [](GlVokWnd* w) { BoardSize(w)[zoz::BoardSizeUserPoint] = 0.2; }, 1},
+        {"a flag", [](GlVokWnd* w) { BoardFlag(w)[zoz::BoardFlagFaces] = 0; }, 1},
+        {"a segment",
+         [](GlVokWnd* w) {
+             BoardSegments(w).push_back({DPoint{zoz::OwnerUserPoint, 0}, DPoint{zoz::OwnerPolyhedron, 0}});
+         },
+         1},
+        {"nothing again", [](GlVokWnd*) {}, 0},
+    };
+    for (const Step& s : steps) {
+        s.change(w);
+        const long before = zoz::DepthReads();
+        Frame();
+        EXPECT_EQ(zoz::DepthReads() - before, s.reads) << s.what;
+        GlVokKoor kept, fresh;
+        ASSERT_TRUE(zoz::BoardPointerPoint(w, kept));
+        UnprojectMouse(fresh);
+        EXPECT_EQ(kept.x, fresh.x) << s.what;
+        EXPECT_EQ(kept.y, fresh.y) << s.what;
+        EXPECT_EQ(kept.z, fresh.z) << s.what;
+    }
+    // A window below the board draws first: its drawing may lie under the pointer, so the board
+    // reads every frame.
+    WndCreate(NewWnd, "below", {100, 100});
+    std::rotate(WndList.begin(), WndList.end() - 1, WndList.end());
+    for (int i = 0; i < 2; ++i) {
+        const long before = zoz::DepthReads();
+        Frame();
+        EXPECT_EQ(zoz::DepthReads() - before, 1) << "frame " << i;
+    }
 }
 
 TEST_F(BoardGl, ASectionPolygonAndAUserPointShow) {

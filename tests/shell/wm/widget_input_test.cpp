@@ -124,6 +124,17 @@ TEST_F(WidgetInput, ButtonsFireOnReleaseAndWithRepeatOnEveryHeldFrame) {
     EXPECT_EQ(CallbackRuns, 0) << "released away from the button";
 }
 
+// A heavy frame: the pointer came to the button, pressed, released and went on before the next
+// frame began. The click acts on the button it was pressed on.
+TEST_F(WidgetInput, AClickWithinOneSlowFrameActsWhereItWasMade) {
+    for (uint32_t m : {WM_LBUTTONDOWN, WM_LBUTTONUP})
+        zoz::PlatformPostMessage({m, 0, 0, true, X(50), Y(60)});
+    Move(X(300), Y(250));
+    Steps(2);
+    EXPECT_EQ(CallbackRuns, 1);
+    EXPECT_EQ(Count("SystemButton3"), 1);
+}
+
 // The close button closes its window; the window that comes on top does not take the same release.
 TEST_F(WidgetInput, CloseButtonClosesItsWindowAndTheWindowBelowKeepsTheRelease) {
     GlVokWnd* below = w;
