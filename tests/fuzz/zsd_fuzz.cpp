@@ -1,5 +1,5 @@
 // Any bytes as a board file: the reader refuses them with a reason and leaves the board as it
-// was, or takes a board whose every reference names something; a board it takes is saved and
+// was, or takes a board whose every reference in use names something; a board it takes is saved and
 // read back to the same text, and the geometry runs on it. An input starting with byte 1 is
 // read as edits of a valid save file instead (position, byte), so that runs reach past the
 // header.
@@ -51,9 +51,11 @@ void CheckReferences(const GlVokWndUserMemory& m) {
     for (const auto& surface : BoardSurfaces(m))
         for (const DPoint& p : surface)
             check(p);
+    // A dependency record of another shape is carried unchanged: its numbers name nothing.
     for (const DDPoint& d : BoardDeps(m))
-        for (const DPoint& p : d.Refs)
-            check(p);
+        if (zoz::DDPointKind(d) != zoz::DepKind::Other)
+            for (const DPoint& p : d.Refs)
+                check(p);
 }
 
 // A save file with every kind of element.

@@ -42,8 +42,6 @@ void ShortenCaption(std::string& caption) {
     }
 }
 
-// The submenu built by a builder item: nil, or a menu already in the open tree (which it must not
-// join twice), opens nothing.
 // Half a screen pixel on the GUI plane, at most a tenth of a row (and a tiny part of a row without
 // a screen).
 double EdgeMargin(double row) {
@@ -61,6 +59,8 @@ bool NearOuterEdge(const GlVokContextMenu& m, const zoz::MenuSizes& s, const GlV
            std::fabs(p.y - q.y) <= e || std::fabs(p.y - (q.y - s.height * f)) <= e;
 }
 
+// The submenu built by a builder item: nil, or a menu already in the open tree (which it must not
+// join twice), opens nothing.
 bool AcceptsChild(const GlVokContextMenu* menu, const GlVokContextMenu* child) {
     return child && !zoz::MenuInTree(OpenMenu, child) && !zoz::MenuInTree(child, menu) &&
            !zoz::MenuInTree(menu, child);
