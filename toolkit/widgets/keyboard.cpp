@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int VkShift = 16;
-
 // One key's four characters; 0 where the key types nothing.
 struct KeyChars {
     char en = 0, enShift = 0, ru = 0, ruShift = 0;
@@ -71,7 +69,7 @@ void Lookup(int32_t vk, bool russian, std::string& text) {
     text.clear();
     if (vk < 0 || vk > 255) return;
     const KeyChars& k = Table[static_cast<std::size_t>(vk)];
-    const bool shift = KeyDown(VkShift);
+    const bool shift = KeyDown(VK_SHIFT);
     const char c = russian ? (shift ? k.ruShift : k.ru) : (shift ? k.enShift : k.en);
     if (c) text.assign(1, c);
 }
