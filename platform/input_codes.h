@@ -59,8 +59,14 @@ enum : int32_t {
 };
 
 // Whether a MouseEvent code is a button going down, or going up.
-constexpr bool MouseWentDown(int32_t ev) { return ev >= MouseLeftDown && ev <= MouseMiddleDown; }
-constexpr bool MouseWentUp(int32_t ev) { return ev >= MouseLeftUp && ev <= MouseMiddleUp; }
+constexpr bool MouseWentDown(int32_t ev) {
+    return ev >= MouseLeftDown && ev <= MouseMiddleDown;
+}
+constexpr bool MouseWentUp(int32_t ev) {
+    return ev >= MouseLeftUp && ev <= MouseMiddleUp;
+}
 // The button of a down or up code, as MouseHeld and the other per-button arrays count them:
 // 0 left, 1 right, 2 middle.
-constexpr int MouseButtonOf(int32_t ev) { return MouseWentDown(ev) ? ev - MouseLeftDown : ev - MouseLeftUp; }
+constexpr int MouseButtonOf(int32_t ev) {
+    return MouseWentDown(ev) ? ev - MouseLeftDown : ev - MouseLeftUp;
+}

@@ -88,14 +88,15 @@ GlVokKoor2f CursorInViewport() {
 bool ShellStep(int32_t exitKey, bool forceExit, bool destroyOnExit) {
     InputStateRec& in = InputState;
     PumpMessages();
-    int ev = in.MouseEvent;
-    if (MouseWentDown(ev)) in.MouseHeld[MouseButtonOf(ev)] = 1;
-    if (MouseWentUp(ev)) in.MouseHeld[MouseButtonOf(ev)] = 0;
+    const int32_t ev = in.MouseEvent;
+    const int button = MouseButtonOf(ev);
+    if (MouseWentDown(ev)) in.MouseHeld[button] = 1;
+    if (MouseWentUp(ev)) in.MouseHeld[button] = 0;
     for (uint8_t& c : in.MouseClicked) c = 0;
-    if (MouseWentDown(ev)) in.MousePressCount[MouseButtonOf(ev)] = 1;
+    if (MouseWentDown(ev)) in.MousePressCount[button] = 1;
     for (int b = 0; b < 3; ++b)
         if (in.MouseHeld[b] && in.MousePressCount[b] < in.ClickFrames) ++in.MousePressCount[b];
-    if (MouseWentUp(ev) && in.MousePressCount[MouseButtonOf(ev)] < in.ClickFrames) in.MouseClicked[MouseButtonOf(ev)] = 1;
+    if (MouseWentUp(ev) && in.MousePressCount[button] < in.ClickFrames) in.MouseClicked[button] = 1;
 
     zoz::PlatformWindowRect(GLWndRect);
     GlVokKoor2f first = CursorInViewport();

@@ -88,7 +88,8 @@ void DemoProc(GlVokWnd* w) {
         SetLastKey(0);
         WndClose(h);
     }
-    if (InputState.MouseEvent == MouseRightDown && PointOnSegment(w->GlTopLeft, w->GlBottomRight, CursorOnPlaneLinear()))
+    if (InputState.MouseEvent == MouseRightDown &&
+        PointOnSegment(w->GlTopLeft, w->GlBottomRight, CursorOnPlaneLinear()))
         PopUpDemoMenu(w);
 }
 
