@@ -20,8 +20,7 @@ std::string PlatformKeyboardLayoutName();
 // Tests set the answer; an empty text goes back to asking the X server.
 void PlatformSetKeyboardLayoutOverride(const std::string& name);
 
-// The console stream a line goes to: warnings on standard output, failures the user must see
-// before the shell stops (or while it has no window) on standard error.
+// Which console stream a line goes to: standard output or standard error.
 enum class ConsoleStream { Out, Err };
 // A line of Windows-1251 text on the console, flushed at once so that a log or a pipe has it when
 // it is made. Every warning and error line of the system goes out through here.
