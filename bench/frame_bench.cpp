@@ -75,10 +75,10 @@ GlVokKoor2f TopWindowPixel(double x, double y) {
     return {w->TopLeft.x * ScreenWidth + x, w->TopLeft.y * ScreenHeight + y};
 }
 
-// One frame with a left press (1) or release (4) at the cursor.
+// One frame with a left press (MouseLeftDown) or release (MouseLeftUp) at the cursor.
 void FrameWithMouse(int32_t event) {
     InputState.MouseEvent = event;
-    InputState.MouseHeld[0] = event == 1;
+    InputState.MouseHeld[0] = event == MouseLeftDown;
     WndManagerFrame();
     InputState.MouseEvent = 0;
     InputState.MouseHeld[0] = 0;
@@ -110,12 +110,12 @@ void OpenScene(int windows, int cursor = NoInput) {
         break;
     case OnUnfoldedCombo:
         InputState.MouseSlots[1] = TopWindowPixel(100, 62);
-        FrameWithMouse(4);
+        FrameWithMouse(MouseLeftUp);
         InputState.MouseSlots[1] = TopWindowPixel(100, 87);
         break;
     case InFocusedEdit:
         InputState.MouseSlots[1] = TopWindowPixel(100, 102);
-        FrameWithMouse(1);
+        FrameWithMouse(MouseLeftDown);
         break;
     default:
         break;
@@ -154,7 +154,7 @@ void OpenBenchMenu() {
         WndManagerFrame();
     GlVokContextMenu* root = OpenMenu;
     InputState.MouseSlots[1] = PixelOf(zoz::MenuItemAnchor(*root, zoz::MenuMeasures(*root), 0));
-    InputState.MouseEvent = 4;
+    InputState.MouseEvent = MouseLeftUp;
     WndManagerFrame();
     InputState.MouseEvent = 0;
     for (int i = 0; i < 40; ++i)

@@ -2,6 +2,7 @@
 
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/sys.h"
 #include "platform/text.h"
 
 #include <SDL2/SDL.h>
@@ -240,8 +241,8 @@ BoxAnswer PlatformAskYesNo(std::string_view text, std::string_view caption) {
     SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, nullptr, c.c_str(), t.c_str(), 2, buttons, nullptr};
     int hit = -1;
     if (SDL_ShowMessageBox(&data, &hit) != 0) {
-        std::fprintf(stderr, "%s %s (no message box: %s; answering No)\n", c.c_str(), t.c_str(),
-                     SDL_GetError());
+        ConsoleLineUtf8(c + " " + t + " (no message box: " + SDL_GetError() + "; answering No)",
+                        ConsoleStream::Err);
         return BoxAnswer::No;
     }
     return hit == 1 ? BoxAnswer::Yes : BoxAnswer::No;
@@ -249,8 +250,7 @@ BoxAnswer PlatformAskYesNo(std::string_view text, std::string_view caption) {
 
 void PlatformErrorBox(std::string_view text, std::string_view caption) {
     std::string t = Cp1251ToUtf8(text), c = Cp1251ToUtf8(caption);
-    std::fprintf(stderr, "%s: %s\n", c.c_str(), t.c_str());
-    std::fflush(stderr);
+    ConsoleLineUtf8(c + ": " + t, ConsoleStream::Err);
     // Without the video subsystem there is no display to show a box on.
     if (g.headless || !g.videoUp || PlatformBoxesToConsoleOnly) return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, c.c_str(), t.c_str(), nullptr);

@@ -3,13 +3,14 @@
 // and the main-loop step; everything above reads them through these names.
 #include <cstdint>
 
+#include "platform/input_codes.h"
 #include "platform/koor.h"
 
 struct InputStateRec {
     int32_t LastKey = 0;
     uint8_t KeyPressed = 0;
     uint8_t KeyTable[256] = {};
-    int32_t MouseEvent = 0; // 1..3 left/right/middle down, 4..6 up
+    int32_t MouseEvent = 0; // MouseLeftDown..MouseMiddleUp, 0 none
     int32_t MouseWheel = 0; // +1 toward the user, -1 away, 0 none
     uint8_t MouseHeld[3] = {};
     int32_t MousePressCount[3] = {};

@@ -1,5 +1,6 @@
 #include "platform/shell.h"
 
+#include "platform/sys.h"
 #include "platform/text.h"
 
 #include <GL/gl.h>
@@ -29,7 +30,7 @@ bool RegisterGLWindowClass() {
     if (zoz::InjectedStartFailure == zoz::StartFailure::RegisterClass) return false;
     std::string why;
     if (!zoz::PlatformInitVideo(&why)) {
-        std::fprintf(stderr, "no display: %s\n", why.c_str());
+        zoz::ConsoleLineUtf8("no display: " + why, zoz::ConsoleStream::Err);
         return false;
     }
     zoz::PlatformSetWndProc(ShellWndProc);

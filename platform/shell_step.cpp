@@ -88,14 +88,15 @@ GlVokKoor2f CursorInViewport() {
 bool ShellStep(int32_t exitKey, bool forceExit, bool destroyOnExit) {
     InputStateRec& in = InputState;
     PumpMessages();
-    int ev = in.MouseEvent;
-    if (ev >= 1 && ev <= 3) in.MouseHeld[ev - 1] = 1;
-    if (ev >= 4 && ev <= 6) in.MouseHeld[ev - 4] = 0;
+    const int32_t ev = in.MouseEvent;
+    const int button = MouseButtonOf(ev);
+    if (MouseWentDown(ev)) in.MouseHeld[button] = 1;
+    if (MouseWentUp(ev)) in.MouseHeld[button] = 0;
     for (uint8_t& c : in.MouseClicked) c = 0;
-    if (ev >= 1 && ev <= 3) in.MousePressCount[ev - 1] = 1;
+    if (MouseWentDown(ev)) in.MousePressCount[button] = 1;
     for (int b = 0; b < 3; ++b)
         if (in.MouseHeld[b] && in.MousePressCount[b] < in.ClickFrames) ++in.MousePressCount[b];
-    if (ev >= 4 && ev <= 6 && in.MousePressCount[ev - 4] < in.ClickFrames) in.MouseClicked[ev - 4] = 1;
+    if (MouseWentUp(ev) && in.MousePressCount[button] < in.ClickFrames) in.MouseClicked[button] = 1;
 
     zoz::PlatformWindowRect(GLWndRect);
     GlVokKoor2f first = CursorInViewport();

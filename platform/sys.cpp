@@ -108,9 +108,14 @@ void PlatformSetKeyboardLayoutOverride(const std::string& name) {
     g_layoutOverride = name;
 }
 
-void ConsoleLine(std::string_view text) {
-    std::printf("%s\n", Cp1251ToUtf8(text).c_str());
-    std::fflush(stdout);
+void ConsoleLine(std::string_view text, ConsoleStream stream) {
+    ConsoleLineUtf8(Cp1251ToUtf8(text), stream);
+}
+
+void ConsoleLineUtf8(std::string_view text, ConsoleStream stream) {
+    std::FILE* to = stream == ConsoleStream::Err ? stderr : stdout;
+    std::fprintf(to, "%s\n", std::string(text).c_str());
+    std::fflush(to);
 }
 
 QuietStderr::QuietStderr() {

@@ -20,8 +20,13 @@ std::string PlatformKeyboardLayoutName();
 // Tests set the answer; an empty text goes back to asking the X server.
 void PlatformSetKeyboardLayoutOverride(const std::string& name);
 
-// A line of Windows-1251 text on the console (standard output), flushed.
-void ConsoleLine(std::string_view text);
+// Which console stream a line goes to: standard output or standard error.
+enum class ConsoleStream { Out, Err };
+// A line of Windows-1251 text on the console, flushed at once so that a log or a pipe has it when
+// it is made. Every warning and error line of the system goes out through here.
+void ConsoleLine(std::string_view text, ConsoleStream stream = ConsoleStream::Out);
+// The same for a line already in UTF-8 (it carries a library's own message).
+void ConsoleLineUtf8(std::string_view text, ConsoleStream stream);
 // A resource error the system cannot go on with: writes "Run-time error: " and the
 // message (Windows-1251) to standard error, shows it in an "Error" box when the shell has a
 // display, and ends the process with exit code 2.

@@ -30,12 +30,12 @@ int64_t ShellWndProc(uint32_t message, uint64_t wParam, int64_t lParam) {
     case WM_KEYUP:
         in.KeyTable[wParam & 0xFF] = 0;
         break;
-    case WM_LBUTTONDOWN: in.MouseEvent = 1; break;
-    case WM_RBUTTONDOWN: in.MouseEvent = 2; break;
-    case WM_MBUTTONDOWN: in.MouseEvent = 3; break;
-    case WM_LBUTTONUP: in.MouseEvent = 4; break;
-    case WM_RBUTTONUP: in.MouseEvent = 5; break;
-    case WM_MBUTTONUP: in.MouseEvent = 6; break;
+    case WM_LBUTTONDOWN: in.MouseEvent = MouseLeftDown; break;
+    case WM_RBUTTONDOWN: in.MouseEvent = MouseRightDown; break;
+    case WM_MBUTTONDOWN: in.MouseEvent = MouseMiddleDown; break;
+    case WM_LBUTTONUP: in.MouseEvent = MouseLeftUp; break;
+    case WM_RBUTTONUP: in.MouseEvent = MouseRightUp; break;
+    case WM_MBUTTONUP: in.MouseEvent = MouseMiddleUp; break;
     case WM_MOUSEWHEEL: {
         auto delta = static_cast<int16_t>((wParam >> 16) & 0xFFFF);
         in.MouseWheel = delta < 0 ? 1 : -1; // toward the user gives +1

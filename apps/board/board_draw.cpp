@@ -206,7 +206,7 @@ void DrawBoardScene(GlVokWnd* w) {
     if (Shown(m, BoardFlagSegments)) {
         GlVokWnd* h = w;
         SetColor(color[BoardColorSegments]);
-        LineWidth(WndIsActive(h) && KeyDown(VkCtrl) ? SegmentWidthCtrl : size[BoardSizeSegmentWidth]);
+        LineWidth(WndIsActive(h) && KeyDown(VK_CONTROL) ? SegmentWidthCtrl : size[BoardSizeSegmentWidth]);
         Segments(m, -1);
     }
     // The filled shapes lie a little deeper than they are, so that the lines on them (edges,
@@ -253,7 +253,7 @@ uint64_t BoardSceneKey(GlVokWnd* w) {
     for (const GlVokObj3& s : BoardSections(m))
         d.Mesh(s);
     GlVokWnd* h = w;
-    d.Word(WndIsActive(h) && KeyDown(VkCtrl)); // the segments' width
+    d.Word(WndIsActive(h) && KeyDown(VK_CONTROL)); // the segments' width
     return d.h;
 }
 

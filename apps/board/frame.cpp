@@ -25,9 +25,6 @@ void zoz::ResetBoard() {
 
 namespace {
 
-constexpr int VkShift = 16, VkZ = 90;
-// Mouse events of the frame.
-constexpr int32_t LeftDown = 1, RightDown = 2, MiddleDown = 3;
 // A moved point snaps to an edge or segment closer than this.
 constexpr double SnapReach = 0.07;
 constexpr double WheelStep = 0.2, WheelStepShift = 0.65;
@@ -188,13 +185,13 @@ void ToggleFlag(GlVokWndUserMemory& m, int32_t slot) {
 
 void KeysStep(GlVokWnd* w) {
     GlVokWndUserMemory& m = w->UserMemory;
-    if (KeyDown(zoz::VkCtrl) && GetLastKey() == VkZ) {
-        if (KeyDown(VkShift))
+    if (KeyDown(VK_CONTROL) && GetLastKey() == 'Z') {
+        if (KeyDown(VK_SHIFT))
             DoskaRedo(w);
         else
             DoskaUndo(w);
     }
-    if (GetLastKey() == zoz::VkTab) ToggleFlag(m, zoz::BoardFlagFaces);
+    if (GetLastKey() == VK_TAB) ToggleFlag(m, zoz::BoardFlagFaces);
 }
 
 void ViewStep(GlVokWndUserMemory& m) {
@@ -245,29 +242,29 @@ void PointerStep(GlVokWnd* w) {
     if (!PickForBoard(w, p)) return;
     const bool free = zoz::BoardMouseFree();
     const int32_t event = GetMouseEvent();
-    if (event == LeftDown && free) zoz::BoardGrabPoint(w, p);
+    if (event == MouseLeftDown && free) zoz::BoardGrabPoint(w, p);
 
     const int32_t segment = zoz::BoardSegmentAt(m, p);
     const int32_t surface = segment < 0 ? zoz::BoardSurfaceAt(m, p) : -1;
     if (segment >= 0) {
         if (Drawing()) zoz::DrawSegmentHighlight(w, segment);
-        if (event == RightDown && free) {
+        if (event == MouseRightDown && free) {
             BoardInt(m)[zoz::BoardIntChosen] = segment;
             PopUpDeleteMenu(w, DeleteLine, DoskaDropSegment);
         }
     } else if (surface >= 0) {
         if (Drawing()) zoz::DrawSurfaceHighlight(w, surface);
-        if (event == RightDown && free) {
+        if (event == MouseRightDown && free) {
             BoardInt(m)[zoz::BoardIntChosen] = surface;
             PopUpDeleteMenu(w, DeleteSurface, DoskaDropSurface);
         }
     }
 
     const int32_t wheel = InputState.MouseWheel;
-    const bool press = event == LeftDown || event == MiddleDown;
+    const bool press = event == MouseLeftDown || event == MouseMiddleDown;
     if (!free || (!press && wheel == 0) || !DoskaPointOnObject(w, p)) return;
     if (press) BoardFlag(m)[zoz::BoardFlagDrag] = 1;
-    const double step = KeyDown(VkShift) ? WheelStepShift : WheelStep;
+    const double step = KeyDown(VK_SHIFT) ? WheelStepShift : WheelStep;
     if (wheel == -1) BoardCamera(m)[zoz::CameraZoom] += step;
     if (wheel == 1) BoardCamera(m)[zoz::CameraZoom] -= step;
 }

@@ -7,6 +7,7 @@
 #include "apps/board/board.h"
 #include "apps/board/geometry.h"
 #include "platform/files.h"
+#include "platform/sys.h"
 #include "platform/text.h"
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/formats/off.h"
@@ -418,7 +419,7 @@ bool DoskaLoadZsd(std::string_view fileName, GlVokWnd* w, bool interactive) {
         std::string text = TextDamaged;
         if (r.line > 0) text += TextOnLine + std::to_string(r.line) + ")";
         WndMessageBox(w, TitleImpossible, text);
-        std::fprintf(stderr, "%s: %s\n", zoz::Cp1251ToUtf8(fileName).c_str(), r.error.c_str());
+        zoz::ConsoleLineUtf8(zoz::Cp1251ToUtf8(fileName) + ": " + r.error, zoz::ConsoleStream::Err);
     }
     if (static_cast<std::size_t>(zoz::BoardFlagChanged) < BoardFlag(w).size())
         BoardFlag(w)[zoz::BoardFlagChanged] = 1;

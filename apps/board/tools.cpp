@@ -67,7 +67,6 @@ const GlVokKoorPlosk HoverColor{0, 1, 1, 0.4}, ChosenColor{1, 0, 1, 0.4};
 const GlVokKoorPlosk Green{0, 0.9, 0, 0.9}, Red{0.9, 0, 0, 0.9}, White{0.9, 0.9, 0.9, 0.9},
     Yellow{0.9, 0.9, 0, 0.9};
 constexpr double MarkerSmall = 0.03, MarkerLarge = 0.1;
-constexpr int32_t LeftDown = 1;
 // Tools stand 10 pixels inside the screen's right edge.
 constexpr double ToolMargin = 10;
 
@@ -140,7 +139,7 @@ bool PointerInWorld(GlVokWnd* tool, GlVokWnd* board, GlVokKoor& p) {
 }
 
 bool Picked() {
-    return GetMouseEvent() == LeftDown && zoz::BoardMouseFree();
+    return GetMouseEvent() == MouseLeftDown && zoz::BoardMouseFree();
 }
 
 // The hovered point marked and, on a press, handed back.

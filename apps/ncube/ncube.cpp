@@ -42,7 +42,6 @@ constexpr char PerPointWords[] =
 constexpr int32_t ModeCamera = 1, ModeAngles = 2, ModeAll = 3, ModeNone = 4;
 // Camera slots.
 constexpr int Yaw = 0, Pitch = 1, PanX = 2, PanY = 3, Zoom = 4;
-constexpr int VkShift = 16;
 
 const GlVokKoorPlosk MarkColor{0, 1, 0, 0.7}, EdgeColor{0, 0.6, 1, 0.7}, AxisColor{0.8, 0, 0, 0.7},
     OriginColor{1, 1, 0, 0.7};
@@ -193,7 +192,7 @@ void FollowMouse(GlVokWndUserMemory& m) {
         cam[PanY] += d.y / 170.0;
         cam[PanX] -= d.x / 170.0;
     }
-    const double step = KeyDown(VkShift) ? 0.35 : 0.08;
+    const double step = KeyDown(VK_SHIFT) ? 0.35 : 0.08;
     if (InputState.MouseWheel == -1) cam[Zoom] += step;
     if (InputState.MouseWheel == 1) cam[Zoom] -= step;
 }

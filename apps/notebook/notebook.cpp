@@ -68,8 +68,6 @@ constexpr char kContactGone[] =
     "\xE8\xE7\xEC\xE5\xED\xB8\xED \xE8\xEB\xE8 \xF3\xE4\xE0\xEB\xB8\xED!";
 constexpr char kPlaceholder[] = "UN";
 
-constexpr int32_t kRightPress = 2;
-
 GlVokWndUserMemory* Memory(GlVokWnd* w) {
     GlVokWnd* h = w;
     return WndUserMemory(h);
@@ -257,7 +255,7 @@ void NotebookWindow(GlVokWnd* entry, std::string_view fileName) {
 void NotebookWindowProc(GlVokWnd* contacts) {
     GlVokWnd* h = contacts;
     // Only the top window's list knows what lies under the cursor.
-    if (GetMouseEvent() != kRightPress || !WndIsActive(h)) return;
+    if (GetMouseEvent() != MouseRightDown || !WndIsActive(h)) return;
     GlVokWndUserMemory* m = ContactsMemory(contacts);
     GlVokWndListBox* box = zoz::WidgetAt(contacts, &GlVokWnd::ListBoxes, 1);
     if (!m || !box) return;

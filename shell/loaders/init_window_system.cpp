@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/shell.h"
+#include "platform/sys.h"
 #include "platform/text.h"
 #include "shell/loaders/font_loader.h"
 #include "shell/loaders/skin_loader.h"
@@ -110,7 +111,7 @@ std::string BaseName(const std::string& entry) {
 
 void CreateOrDie(std::string_view folder) {
     if (!CreateDir(folder)) {
-        std::fprintf(stderr, "Run-time error: cannot create the folder %s\n", Cp1251ToUtf8(folder).c_str());
+        ConsoleLine("Run-time error: cannot create the folder " + std::string(folder), ConsoleStream::Err);
         std::exit(1);
     }
 }
@@ -125,8 +126,7 @@ void LoadFontsStage() {
         std::string from = "Fonts\\" + e.name, to = "Fonts\\" + BaseName(e.name) + ".zsf";
         // A rename that would replace an existing description is refused, as the file system would.
         if (FileExists(to) || !RenameFile(from, to)) {
-            std::fprintf(stderr, "Run-time error: cannot rename %s to %s\n", Cp1251ToUtf8(from).c_str(),
-                         Cp1251ToUtf8(to).c_str());
+            ConsoleLine("Run-time error: cannot rename " + from + " to " + to, ConsoleStream::Err);
             std::exit(1);
         }
     }

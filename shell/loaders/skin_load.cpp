@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "platform/image.h"
+#include "platform/sys.h"
 #include "platform/text.h"
 #include "shell/loaders/skin_loader.h"
 
@@ -19,5 +20,5 @@ void LoadSkin(std::string_view Name) {
         zoz::EndWithRunTimeError(e.what());
     }
     for (const auto& w : warnings)
-        std::fprintf(stderr, "Warning: %s\n", zoz::Cp1251ToUtf8(w).c_str());
+        zoz::ConsoleLine("Warning: " + w, zoz::ConsoleStream::Err);
 }

@@ -46,10 +46,9 @@ using zoz::ConsoleLine; // flushed: a warning reaches a log or a pipe when it is
 
 // The console colour codes 12 (light red), 14 (yellow) and 15 (white) as terminal
 // escapes; nothing when the console is not a terminal.
-void ConsoleColor(int code) {
-    if (!isatty(fileno(stdout))) return;
-    const char* esc = code == 12 ? "\033[91m" : code == 14 ? "\033[93m" : "\033[97m";
-    std::fputs(esc, stdout);
+std::string ConsoleColor(int code) {
+    if (!isatty(fileno(stdout))) return "";
+    return code == 12 ? "\033[91m" : code == 14 ? "\033[93m" : "\033[97m";
 }
 
 bool InRange(int32_t index) { return index >= 0 && static_cast<std::size_t>(index) < SoundSources.size(); }
@@ -253,13 +252,8 @@ void PlaySoundOrReport(std::string_view name) {
     }
     std::string text = zoz::Cut255("Don`t may playing sound. ( " + zoz::Cut255(name) + " ) ");
     if (zoz::SoundReportBox) zoz::SoundReportBox("Error (In KVL System)", text);
-    ConsoleColor(12);
-    std::fputs("Error ", stdout);
-    ConsoleColor(14);
-    std::fputs("(In KVL System) ", stdout);
-    ConsoleColor(15);
-    ConsoleLine(text);
-    std::fflush(stdout);
+    ConsoleLine(ConsoleColor(12) + "Error " + ConsoleColor(14) + "(In KVL System) " + ConsoleColor(15) +
+                text);
 }
 
 void PlayRandomNoSound() {

@@ -8,10 +8,6 @@
 #include "toolkit/widgets/list_box.h"
 #include "toolkit/window/window.h"
 
-namespace {
-constexpr int32_t VkReturn = 13;
-}
-
 void OpenSoundManager(GlVokWnd*) {
     WndCreate(NewWnd, W1251("Диспетчер Звуков"), {480, 640});
     WndSetProc(NewWnd, SoundMgrProc);
@@ -27,7 +23,7 @@ void OpenSoundManager(GlVokWnd*) {
 }
 
 void SoundMgrProc(GlVokWnd* wnd) {
-    if (!WndButtonClicked(wnd, 2) && GetLastKey() != VkReturn) return;
+    if (!WndButtonClicked(wnd, 2) && GetLastKey() != VK_RETURN) return;
     if (WndGetListSelIndex(wnd, 1) > 0)
         PlaySoundOrReport(WndGetListSelText(wnd, 1));
     else

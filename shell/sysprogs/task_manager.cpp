@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int32_t VkDelete = 46;
-
 std::string CountText(std::size_t n) {
     return W1251("Окон: ") + std::to_string(n);
 }
@@ -59,7 +57,7 @@ void OpenTaskManager(GlVokWnd*) {
 void TaskMgrProc(GlVokWnd* wnd) {
     GlVokWndUserMemory* m = WndUserMemory(wnd);
     if (!m) return;
-    if (GetLastKey() == VkDelete && WndIsActive(wnd)) {
+    if (GetLastKey() == VK_DELETE && WndIsActive(wnd)) {
         SetLastKey(0); // no other window sees this Delete
         TaskMgrUnloadSelected(wnd);
     }

@@ -51,7 +51,7 @@ GlVokKoor2f Shifted(const GlVokKoor2f& f, double dx, double dy) {
 } // namespace
 
 void WndCycleOnCtrlTab() {
-    if (!KeyDown(zoz::VkCtrl) || InputState.LastKey != zoz::VkTab || WndList.size() < 2) return;
+    if (!KeyDown(VK_CONTROL) || InputState.LastKey != VK_TAB || WndList.size() < 2) return;
     std::rotate(WndList.begin(), WndList.end() - 1, WndList.end());
 }
 
@@ -63,7 +63,7 @@ bool WndNoButtonHit(GlVokWnd* wnd, const GlVokKoor& p) {
 }
 
 void zoz::WmSystemMenuKey() {
-    if (KeyDown(VkCtrl) && InputState.LastKey == VkM && WmOpenSystemMenu) WmOpenSystemMenu();
+    if (KeyDown(VK_CONTROL) && InputState.LastKey == 'M' && WmOpenSystemMenu) WmOpenSystemMenu();
 }
 
 // By index, fetching each window afresh: a procedure may open windows (the list grows and may
@@ -128,7 +128,7 @@ GlVokKoor zoz::WmCursorOnPlane() {
 
 bool zoz::WmRaiseOnClick(const GlVokKoor& p) {
     // A press while a context menu is open belongs to the menu.
-    if (InputState.MouseEvent != 1 || !WmNoContextMenuOpen()) return false;
+    if (InputState.MouseEvent != MouseLeftDown || !WmNoContextMenuOpen()) return false;
     for (std::size_t i = WndList.size(); i-- > 0;) {
         GlVokWnd* w = WndList[i];
         // A closing window is fading out and keeps no input: the press goes to what lies below.
@@ -151,7 +151,7 @@ void zoz::WmDragStep(bool startDrag) {
         // The drag belongs to one window: it ends when that window is no longer on top as well.
         if (!InputState.MouseHeld[0] || s.Count != ListLength() || top != s.Wnd) {
             EndDrag();
-        } else if (InputState.LastKey == VkEscape) {
+        } else if (InputState.LastKey == VK_ESCAPE) {
             SetFractions(*top, s.TopLeft, s.BottomRight, s.CaptionCorner);
             EndDrag();
             SetLastKey(0);

@@ -23,13 +23,13 @@ void zoz::WmRunContextMenu() {
     const GlVokKoor p = WmCursorOnPlane();
     const int32_t ev = InputState.MouseEvent;
     // The release of the press that opened the menu chooses nothing in it; windows still see it.
-    const bool openingRelease = MenuOpenedInPress && ev == 4;
-    if (ev >= 1 && ev <= 4) MenuOpenedInPress = 0;
+    const bool openingRelease = MenuOpenedInPress && ev == MouseLeftUp;
+    if (MouseWentDown(ev) || ev == MouseLeftUp) MenuOpenedInPress = 0;
     if (openingRelease) InputState.MouseEvent = 0;
     const bool over = MenuProcess(OpenMenu, p);
     if (openingRelease) InputState.MouseEvent = ev;
-    if (!over && ev >= 1 && ev <= 3) MenuCloseTree(OpenMenu);
-    const bool escape = InputState.KeyPressed && InputState.LastKey == VkEscape;
+    if (!over && MouseWentDown(ev)) MenuCloseTree(OpenMenu);
+    const bool escape = InputState.KeyPressed && InputState.LastKey == VK_ESCAPE;
     if (MenuCloseAll || escape) {
         MenuCloseAll = 0;
         MenuCloseTree(OpenMenu);

@@ -61,12 +61,11 @@ void PlaySound(std::string_view name) {
 }
 
 bool Pressed() {
-    const int32_t ev = InputState.MouseEvent;
-    return ev >= 1 && ev <= 3;
+    return MouseWentDown(InputState.MouseEvent);
 }
 
 bool Released() {
-    return InputState.MouseEvent == 4;
+    return InputState.MouseEvent == MouseLeftUp;
 }
 
 // a / b, 0 for an empty b.
@@ -293,7 +292,7 @@ void ListScrollButtons(GlVokWnd* top, const GlVokKoor& p) {
             } else {
                 if (!thumb && Drawing()) DrawButtonPressed(b, c1, c2);
                 if (b.Repeat) b.Clicked = 1;
-                if (thumb && !ListScrollDragActive && InputState.MouseEvent == 1)
+                if (thumb && !ListScrollDragActive && InputState.MouseEvent == MouseLeftDown)
                     StartThumbDrag(top, j, c1, c2);
             }
             if (Released()) b.Clicked = 1;
@@ -376,11 +375,11 @@ void ListBoxRows(GlVokWnd* top, const GlVokKoor& p, bool menuOpen) {
             }
             box.Click = row;
             const int32_t ev = InputState.MouseEvent;
-            if (ev == 1 || ev == 2) {
+            if (ev == MouseLeftDown || ev == MouseRightDown) {
                 if (item + 1 != box.Selected) PlaySound("SystemButton2");
                 box.Selected = static_cast<int32_t>(item + 1);
                 InputState.MouseEvent = 0;
-                InputState.MouseHeld[ev - 1] = 0;
+                InputState.MouseHeld[MouseButtonOf(ev)] = 0;
             }
         }
         if (InputState.LastKey == VK_RETURN) box.EnterFlag = 1;
@@ -411,7 +410,7 @@ void EditTakeFocus(GlVokWnd* top, const GlVokKoor& p) {
         if (Drawing())
             DrawEditFocused(edit, top->GlTopLeft, top->GlBottomRight, top->Opacity, -1, {0, 1, 1, 0.2},
                             {0, 1, 1, 0.1}, {0, 1, 1, 0.1}, {1, 0, 0, 0.6});
-        if (InputState.MouseEvent == 1) {
+        if (InputState.MouseEvent == MouseLeftDown) {
             PlaySound("SystemButton2");
             EditFocus = true;
             EditFocusWnd = top;

@@ -29,8 +29,6 @@ bool WndNoButtonHit(GlVokWnd* wnd, const GlVokKoor& p);
 
 namespace zoz {
 
-constexpr int32_t VkTab = 9, VkCtrl = 17, VkEscape = 27, VkM = 77;
-
 // Plays a sound by its short name; nil: silent (set at start-up, replaced by tests).
 extern void (*WmPlaySound)(std::string_view name);
 // Opens the system menu on Ctrl+M; nil until the system menu is installed.

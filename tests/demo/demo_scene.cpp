@@ -26,8 +26,6 @@ namespace zoz::demo {
 
 namespace {
 
-constexpr int VkDelete = 46;
-
 // The menu's actions write a line to the console, so that a test can count them.
 void ToggleCaption(GlVokWnd* owner) {
     std::printf("menu: caption toggled\n");
@@ -86,11 +84,12 @@ void PopUpDemoMenu(GlVokWnd* w) {
 // wins, so the highest window under the cursor gets it.
 void DemoProc(GlVokWnd* w) {
     GlVokWnd* h = w;
-    if (WndIsActive(h) && !EditFocus && InputState.LastKey == VkDelete) {
+    if (WndIsActive(h) && !EditFocus && InputState.LastKey == VK_DELETE) {
         SetLastKey(0);
         WndClose(h);
     }
-    if (InputState.MouseEvent == 2 && PointOnSegment(w->GlTopLeft, w->GlBottomRight, CursorOnPlaneLinear()))
+    if (InputState.MouseEvent == MouseRightDown &&
+        PointOnSegment(w->GlTopLeft, w->GlBottomRight, CursorOnPlaneLinear()))
         PopUpDemoMenu(w);
 }
 

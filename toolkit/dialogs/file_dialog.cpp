@@ -33,7 +33,6 @@ constexpr char kCannotErase[] =
     "\xF4\xE0\xE9\xEB!";
 
 constexpr int32_t kUpButton = 3, kEraseButton = 4;
-constexpr int32_t kBackspace = 8, kEnter = 13;
 
 constexpr GlVokKoorPlosk kFilterColor{0, 1, 0, 1};
 constexpr GlVokKoorPlosk kFolderColor{1, 1, 0, 1};
@@ -251,11 +250,11 @@ void FileDlgProc(GlVokWnd* dialog) {
     const int32_t key = GetKeyPressed() ? GetLastKey() : 0;
     // While the path box (or any box of the dialog) is being edited, Backspace belongs to it.
     const bool editing = zoz::WndEditHasFocus && zoz::WndEditHasFocus(dialog);
-    if (WndButtonClicked(h, kUpButton) || (top && key == kBackspace && !editing)) {
+    if (WndButtonClicked(h, kUpButton) || (top && key == VK_BACK && !editing)) {
         ChangeFolder(dialog, *m, m->Text + "..\\");
         return;
     }
-    if (top && key == kEnter) {
+    if (top && key == VK_RETURN) {
         FileDlgSelect(dialog);
         if (!zoz::WndAlive(dialog) || dialog->Closing) return;
     }

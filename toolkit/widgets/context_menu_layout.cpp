@@ -269,6 +269,6 @@ bool MenuProcess(GlVokContextMenu* menu, const GlVokKoor& p) {
     }
     if (i == menu->Items.size()) return true;
     if (zoz::PlatformHasWindow()) zoz::MenuDrawHighlight(*menu, s, i);
-    if (InputState.MouseEvent == 4) Click(menu, s, i);
+    if (InputState.MouseEvent == MouseLeftUp) Click(menu, s, i);
     return true;
 }

@@ -260,10 +260,10 @@ TEST_F(BoardFrames, APointIsDraggedOntoASegmentAndTheChangeBecomesASnapshot) {
     Steps(1);
     EXPECT_TRUE(zoz::FileExists("Buffer\\ZSD\\2.zsd"));
     // Undo goes back to the board without the hold, redo forward again.
-    Post(WM_KEYDOWN, zoz::VkCtrl);
+    Post(WM_KEYDOWN, VK_CONTROL);
     Post(WM_KEYDOWN, 'Z');
     Post(WM_KEYUP, 'Z');
-    Post(WM_KEYUP, zoz::VkCtrl);
+    Post(WM_KEYUP, VK_CONTROL);
     Steps(4);
     EXPECT_TRUE(BoardDeps(board).empty());
     EXPECT_EQ(BoardInt(board)[zoz::BoardIntSnapshot], 1);
@@ -328,7 +328,7 @@ TEST_F(BoardFrames, TheWheelZoomsOnlyOverAnElementAndTabTogglesTheFaces) {
     EXPECT_DOUBLE_EQ(BoardCamera(board)[zoz::CameraZoom], 0.2);
     Wheel(800, 700, 1);
     EXPECT_DOUBLE_EQ(BoardCamera(board)[zoz::CameraZoom], 0);
-    Key(zoz::VkTab);
+    Key(VK_TAB);
     EXPECT_EQ(BoardFlag(board)[zoz::BoardFlagFaces], 0);
 }
 
@@ -367,7 +367,7 @@ TEST_F(BoardFrames, BadInputLosesNoBoard) {
     Steps(1);
     // A press and its release in one frame: grabbed, then dropped on the next.
     Pointer = {0, 0, 1.03};
-    InputState.MouseEvent = 1;
+    InputState.MouseEvent = MouseLeftDown;
     DoskaFrame(board);
     InputState.MouseEvent = 0;
     EXPECT_EQ(BoardInt(board)[zoz::BoardIntMovedPoint], 0);
@@ -395,7 +395,7 @@ TEST_F(BoardFrames, UndoWithoutSnapshotsKeepsTheBoard) {
         zoz::RemoveFile(std::string(zoz::SnapshotFolder) + "\\" + f.name);
     DoskaNewPolyhedron(board, MakeCube);
     BoardFlag(board)[zoz::BoardFlagChanged] = 0;
-    Post(WM_KEYDOWN, zoz::VkCtrl);
+    Post(WM_KEYDOWN, VK_CONTROL);
     Post(WM_KEYDOWN, 'Z');
     Steps(2);
     EXPECT_EQ(BoardPolyhedron(board).points.size(), 8u);

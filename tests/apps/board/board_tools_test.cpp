@@ -287,7 +287,7 @@ TEST_F(Tools, DisplaySettingsFollowTheirBoxesAndCombos) {
     w->CheckBoxes[1].Checked = 0; // "Линии Многогранника"
     Steps(1);
     EXPECT_EQ(BoardFlag(board)[zoz::BoardFlagEdges], 0);
-    Key(zoz::VkTab); // the faces hidden by the board's key: the box follows
+    Key(VK_TAB); // the faces hidden by the board's key: the box follows
     EXPECT_EQ(BoardFlag(board)[zoz::BoardFlagFaces], 0);
     EXPECT_FALSE(WndGetCheckBox(w, 1));
     BoardInt(board)[zoz::BoardIntUserPointStyle] = 2;

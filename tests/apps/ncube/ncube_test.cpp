@@ -325,7 +325,7 @@ TEST_F(NCube, MouseTurnsPansAndZooms) {
     InputState.MouseWheel = -1;
     Frame();
     EXPECT_DOUBLE_EQ(m->Camera[4], 0.08);
-    InputState.KeyTable[16] = 1; // Shift
+    InputState.KeyTable[VK_SHIFT] = 1;
     InputState.MouseWheel = 1;
     Frame();
     EXPECT_DOUBLE_EQ(m->Camera[4], 0.08 - 0.35);

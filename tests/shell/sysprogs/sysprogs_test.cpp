@@ -176,7 +176,7 @@ TEST_F(SystemProgramsTest, UnloadSelectedAllAndTheDeleteKey) {
     EXPECT_TRUE(a->Closing);
     // Delete on top closes the selection and is taken away from the other windows.
     Select(tm, 2);
-    Key(46);
+    Key(VK_DELETE);
     TaskMgrProc(tm);
     EXPECT_TRUE(b->Closing);
     EXPECT_EQ(GetLastKey(), 0);
@@ -184,7 +184,7 @@ TEST_F(SystemProgramsTest, UnloadSelectedAllAndTheDeleteKey) {
     GlVokWnd* c = Plain("c");
     TaskMgrProc(tm);
     Select(tm, 4);
-    Key(46);
+    Key(VK_DELETE);
     TaskMgrProc(tm);
     EXPECT_FALSE(c->Closing);
     TaskMgrUnloadAll(tm);
@@ -220,7 +220,7 @@ TEST_F(SystemProgramsTest, KeyReaderShowsCharacterAndCode) {
     Plain("on top"); // it reads keys on top or not
     ReadKeyProc(w);
     EXPECT_EQ(Text(w, 1), W1251("Вы нажали \"a\" ReadKey =65."));
-    Key(16);
+    Key(VK_SHIFT);
     ReadKeyProc(w);
     EXPECT_EQ(Text(w, 1), W1251("Вы нажали \"\" ReadKey =16."));
 }
@@ -283,7 +283,7 @@ TEST_F(SystemProgramsTest, SoundManagerListsTheTableAndPlaysOnEnterOrButton) {
         WndMessageBox(nullptr, "r", text);
     };
     Select(w, 2);
-    Key(13);
+    Key(VK_RETURN);
     SoundMgrProc(w);
     ASSERT_EQ(WndList.size(), 2u);
     EXPECT_EQ(TopWnd()->Texts[0].Text, "Don`t may playing sound. ( SystemBeep ) ");

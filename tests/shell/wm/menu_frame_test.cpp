@@ -31,7 +31,7 @@ zoz::MenuBuilder SubBuilder = BuildLeaf;
 
 // A right press anywhere pops up the window's menu: an action, a submenu, a greyed item.
 void PopOnRightPress(GlVokWnd* w) {
-    if (InputState.MouseEvent != 2) return;
+    if (InputState.MouseEvent != MouseRightDown) return;
     MenuCreate(NewMenu);
     MenuAddItem(NewMenu, Caption, zoz::MenuItemAction, Act);
     MenuAddItem(NewMenu, "Sub", zoz::MenuItemBuilder, SubBuilder);
@@ -40,7 +40,7 @@ void PopOnRightPress(GlVokWnd* w) {
 }
 // The same, popping up the menu it built the first time again and again.
 void PopTheSameMenu(GlVokWnd* w) {
-    if (InputState.MouseEvent != 2) return;
+    if (InputState.MouseEvent != MouseRightDown) return;
     if (!NewMenu) {
         MenuCreate(NewMenu);
         MenuAddItem(NewMenu, Caption, zoz::MenuItemAction, Act);
@@ -50,7 +50,7 @@ void PopTheSameMenu(GlVokWnd* w) {
 
 // A left press pops up the window's menu.
 void PopOnLeftPress(GlVokWnd* w) {
-    if (InputState.MouseEvent != 1 || OpenMenu) return;
+    if (InputState.MouseEvent != MouseLeftDown || OpenMenu) return;
     MenuCreate(NewMenu);
     MenuAddItem(NewMenu, Caption, zoz::MenuItemAction, Act);
     MenuPopup(NewMenu, &w, nullptr);

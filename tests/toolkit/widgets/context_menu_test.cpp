@@ -104,7 +104,7 @@ class ContextMenu : public ::testing::Test {
     }
     // A left-button release at p.
     static bool Release(GlVokContextMenu* m, const GlVokKoor& p) {
-        InputState.MouseEvent = 4;
+        InputState.MouseEvent = MouseLeftUp;
         return MenuProcess(m, p);
     }
 };
@@ -286,7 +286,7 @@ TEST_F(ContextMenu, ReleaseOverAnActionRunsItOnceAndAsksToCloseTheTree) {
     GlVokContextMenu* m = Open();
     GlVokWnd* owner = reinterpret_cast<GlVokWnd*>(0x20);
     m->Owner = owner;
-    InputState.MouseEvent = 1; // a press only hovers
+    InputState.MouseEvent = MouseLeftDown; // a press only hovers
     EXPECT_TRUE(MenuProcess(m, Row(m, 0)));
     EXPECT_EQ(Runs, 0);
     EXPECT_TRUE(Release(m, Row(m, 0)));
@@ -321,7 +321,7 @@ TEST_F(ContextMenu, HoverTestsTheWholeMenuAndItsBorder) {
     m->Fade = 0.18; // too small for hover and clicks, yet over the menu
     EXPECT_TRUE(Release(m, Row(m, 0)));
     EXPECT_EQ(Runs, 0);
-    EXPECT_EQ(InputState.MouseEvent, 4);
+    EXPECT_EQ(InputState.MouseEvent, MouseLeftUp);
 
     // The icon style hovers over 1.7 caption widths while its rows span caption and icon column.
     m->Fade = 1;

@@ -46,7 +46,7 @@ class Keyboard : public ::testing::Test {
         ResetInputState();
         zoz::PlatformSetKeyboardLayoutOverride("");
     }
-    static void Shift(bool down) { InputState.KeyTable[16] = down ? 1 : 0; }
+    static void Shift(bool down) { InputState.KeyTable[VK_SHIFT] = down ? 1 : 0; }
     static std::string Typed(void (*fn)(int32_t, std::string&), int vk) {
         std::string t = "junk";
         fn(vk, t);
@@ -93,7 +93,7 @@ TEST_F(Keyboard, LayoutIsAskedAtEveryCall) {
     zoz::PlatformSetKeyboardLayoutOverride("00000409");
     Shift(true);
     EXPECT_EQ(Typed(KeyToChar, '3'), "#");
-    EXPECT_EQ(Typed(KeyToChar, 13), "");
+    EXPECT_EQ(Typed(KeyToChar, VK_RETURN), "");
 }
 
 TEST_F(Keyboard, WithoutAnXServerTheLayoutIsUsEnglish) {

@@ -1,0 +1,39 @@
+#pragma once
+// The codes input arrives with, named once for the whole system: the key codes the key messages
+// carry (and LastKey, KeyTable and KeyDown use), and the MouseEvent codes of a frame.
+#include <cstdint>
+
+// Key codes. A letter or digit key's code is its capital letter or digit ('A', 'Z', '7').
+enum : int {
+    VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_MENU = 0x12,
+    VK_PAUSE = 0x13, VK_CAPITAL = 0x14, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_PRIOR = 0x21, VK_NEXT = 0x22,
+    VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28,
+    VK_SNAPSHOT = 0x2C, VK_INSERT = 0x2D, VK_DELETE = 0x2E, VK_NUMPAD0 = 0x60, VK_MULTIPLY = 0x6A,
+    VK_ADD = 0x6B, VK_SUBTRACT = 0x6D, VK_DECIMAL = 0x6E, VK_DIVIDE = 0x6F, VK_F1 = 0x70, VK_F12 = 0x7B,
+    VK_NUMLOCK = 0x90, VK_OEM_1 = 0xBA, VK_OEM_PLUS = 0xBB, VK_OEM_COMMA = 0xBC, VK_OEM_MINUS = 0xBD,
+    VK_OEM_PERIOD = 0xBE, VK_OEM_2 = 0xBF, VK_OEM_3 = 0xC0, VK_OEM_4 = 0xDB, VK_OEM_5 = 0xDC,
+    VK_OEM_6 = 0xDD, VK_OEM_7 = 0xDE,
+};
+
+// MouseEvent: which button went down or up this frame; 0 when none did.
+enum : int32_t {
+    MouseLeftDown = 1,
+    MouseRightDown = 2,
+    MouseMiddleDown = 3,
+    MouseLeftUp = 4,
+    MouseRightUp = 5,
+    MouseMiddleUp = 6,
+};
+
+// Whether a MouseEvent code is a button going down, or going up.
+constexpr bool MouseWentDown(int32_t ev) {
+    return ev >= MouseLeftDown && ev <= MouseMiddleDown;
+}
+constexpr bool MouseWentUp(int32_t ev) {
+    return ev >= MouseLeftUp && ev <= MouseMiddleUp;
+}
+// The button of a down or up code, as MouseHeld and the other per-button arrays count them:
+// 0 left, 1 right, 2 middle.
+constexpr int MouseButtonOf(int32_t ev) {
+    return MouseWentDown(ev) ? ev - MouseLeftDown : ev - MouseLeftUp;
+}
