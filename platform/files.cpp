@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "platform/cp1251.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -16,13 +17,6 @@
 
 namespace zoz {
 namespace {
-
-unsigned char FoldByte(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-    if (c >= 0xC0 && c <= 0xDF) return static_cast<unsigned char>(c + 32); // А..Я -> а..я
-    if (c == 0xA8) return 0xB8;                                            // Ё -> ё
-    return c;
-}
 
 std::vector<std::string> Components(std::string_view path) {
     std::vector<std::string> parts;
@@ -153,7 +147,8 @@ std::string NameShown(std::string_view sys) {
 bool SameTextNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (FoldByte(static_cast<unsigned char>(a[i])) != FoldByte(static_cast<unsigned char>(b[i])))
+        if (ToLowerLetter(static_cast<unsigned char>(a[i])) !=
+            ToLowerLetter(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -166,8 +161,8 @@ bool WildcardMatch(std::string_view p, std::string_view s) {
         if (pi < p.size() && p[pi] == '*') {
             star = pi++;
             mark = si;
-        } else if (pi < p.size() && (p[pi] == '?' || FoldByte(static_cast<unsigned char>(p[pi])) ==
-                                                          FoldByte(static_cast<unsigned char>(s[si])))) {
+        } else if (pi < p.size() && (p[pi] == '?' || ToLowerLetter(static_cast<unsigned char>(p[pi])) ==
+                                                         ToLowerLetter(static_cast<unsigned char>(s[si])))) {
             ++pi, ++si;
         } else if (star != std::string_view::npos) {
             pi = star + 1;

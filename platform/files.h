@@ -80,7 +80,8 @@ int RemoveReplacingLeftovers(std::string_view folder);
 std::vector<std::string> SplitLines(std::string_view text);
 
 // True when `name` names an entry directly inside a folder: not empty, no
-// folder separators, not "." or "..", no drive colon. Typed names must pass it.
+// folder separators, not "." or "..", no drive colon. Typed names pass IsTypedFileName,
+// which also refuses control characters.
 bool IsPlainFileName(std::string_view name);
 
 // The system name of a name on disk (UTF-8 or any bytes) and back.

@@ -6,6 +6,7 @@
 
 #include "apps/board/board.h"
 #include "apps/board/geometry.h"
+#include "platform/cp1251.h"
 #include "platform/files.h"
 #include "platform/sys.h"
 #include "platform/text.h"
@@ -249,18 +250,6 @@ void TakeBoard(GlVokWndUserMemory& into, GlVokWndUserMemory&& from) {
     BoardDeps(into) = std::move(BoardDeps(from));
 }
 
-bool HasControlCharacter(std::string_view s) {
-    for (unsigned char c : s)
-        if (c < 0x20 || c == 0x7F) return true;
-    return false;
-}
-
-bool HasRussianLetter(std::string_view s) {
-    for (unsigned char c : s)
-        if (c >= 0xC0 || c == 0xA8 || c == 0xB8) return true;
-    return false;
-}
-
 } // namespace
 
 int32_t ZsdVersionOf(std::string_view header) {
@@ -429,13 +418,13 @@ bool DoskaLoadZsd(std::string_view fileName, GlVokWnd* w, bool interactive) {
 bool DoskaSaveAs(GlVokWnd* w, std::string_view typedName) {
     if (!zoz::WndAlive(w)) return false;
     const std::string name = zoz::Cut255(typedName);
-    if (HasRussianLetter(name)) {
+    if (zoz::HasRussianLetter(name)) {
         WndMessageBox(w, TitleReadCarefully, TextNoRussian);
         return false;
     }
     const std::string file = name + ".zsd";
     // An empty name or ".." would save a hidden file ".zsd" or "...zsd".
-    if (!zoz::IsPlainFileName(name) || !zoz::IsPlainFileName(file) || HasControlCharacter(name)) {
+    if (!zoz::IsTypedFileName(name)) {
         WndMessageBox(w, TitleImpossible, TextBadName);
         return false;
     }

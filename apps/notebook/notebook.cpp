@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apps/notebook/storage.h"
+#include "platform/cp1251.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/text.h"
@@ -190,11 +191,14 @@ namespace {
 
 // Why a name that is not empty cannot name a notebook.
 std::string NameRefusal(std::string_view name) {
-    for (unsigned char c : name)
-        if (c == '\\' || c == '/' || c == ':' || c < 32 || c == 127)
-            return W1251("В имени нельзя символы \\ / : и управляющие!");
-    if (name == "." || name == "..") return W1251("Имя не может быть \".\" или \"..\"!");
-    return W1251("Слишком длинное имя!");
+    switch (zoz::TypedFileNameFault(name)) {
+    case zoz::TypedNameFault::BadChar:
+        return W1251("В имени нельзя символы \\ / : и управляющие!");
+    case zoz::TypedNameFault::Dots:
+        return W1251("Имя не может быть \".\" или \"..\"!");
+    default:
+        return W1251("Слишком длинное имя!");
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/cp1251.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "toolkit/dialogs/message_box.h"
@@ -172,10 +173,7 @@ std::string NotebookContainer(std::string_view name) {
 }
 
 bool IsNotebookName(std::string_view name) {
-    if (!IsPlainFileName(name) || NotebookContainer(name).size() > ShortStrMax) return false;
-    for (unsigned char c : name)
-        if (c < 32 || c == 127) return false;
-    return true;
+    return IsTypedFileName(name) && NotebookContainer(name).size() <= ShortStrMax;
 }
 
 int32_t ChosenContact(int32_t take, int32_t firstVisible, std::size_t contacts) {

@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "toolkit/geometry/koor_ops.h"
 
 namespace zoz {
 namespace {
@@ -111,13 +112,6 @@ const KeyTable& Keys() {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
-}
-
-std::string UpperLatin(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
 }
 
 std::string_view TrimTrailing(std::string_view s) {
@@ -261,7 +255,7 @@ GlVokSkin ParseSkinConfig(const std::vector<std::string>& lines, std::string_vie
             if (line[i] != ' ' && line[i] != '\t') key += line[i];
         const size_t keyRow = in.row;
         in.NextLine(); // a value never stands on its key line
-        auto found = Keys().find(UpperLatin(key));
+        auto found = Keys().find(UpperCaseStr(key));
         if (found == Keys().end()) continue;
         const KeyField& field = found->second;
 
@@ -356,10 +350,10 @@ GlVokSkin ParseSkinConfig(const std::vector<std::string>& lines, std::string_vie
 }
 
 int32_t FindSkinByName(std::string_view wanted, const std::vector<GlVokSkin>& skins) {
-    const std::string key = UpperLatin(TrimTrailing(wanted));
+    const std::string key = UpperCaseStr(TrimTrailing(wanted));
     int32_t found = -1;
     for (size_t i = 0; i < skins.size(); ++i)
-        if (UpperLatin(skins[i].Name) == key) found = static_cast<int32_t>(i);
+        if (UpperCaseStr(skins[i].Name) == key) found = static_cast<int32_t>(i);
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/cp1251.h"
 #include "platform/input.h"
 #include "platform/text.h"
 #include "toolkit/dialogs/message_box.h"
@@ -49,11 +50,9 @@ int32_t Mode(const GlVokWndUserMemory& m) {
     return m.Ints1[0];
 }
 
-bool IsSmallLetter(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || c == 0xB8 || c > 223;
-}
+// Ё is no capital here: a name starting with it keeps its place like one starting with a digit.
 bool IsCapital(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 223);
+    return zoz::IsUpperLetter(c) && c != zoz::CapitalYo;
 }
 unsigned char First(const std::string& s) {
     return s.empty() ? 0 : static_cast<unsigned char>(s[0]);
@@ -145,7 +144,7 @@ void FileDlgOrder(std::vector<DirEntry>& e) {
         std::stable_partition(e.begin(), e.end(), [](const DirEntry& d) { return IsDirectoryAttr(d.attr); });
     auto lettered = [](const DirEntry& d) {
         const unsigned char c = First(d.name);
-        return IsSmallLetter(c) || IsCapital(c);
+        return zoz::IsLowerLetter(c) || IsCapital(c);
     };
     for (auto run = files; run != e.end();) {
         const auto end = std::find_if_not(run, e.end(), lettered);

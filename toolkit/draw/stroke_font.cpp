@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "platform/cp1251.h"
 #include "toolkit/geometry/draw_batch.h"
 #include "toolkit/geometry/primitives.h"
 
@@ -158,14 +159,6 @@ constexpr std::array<StrokeGlyph, 256> MakeTable() {
 
 constexpr std::array<StrokeGlyph, 256> kGlyphs = MakeTable();
 
-// The capital whose glyph a small letter shares.
-constexpr uint8_t CapitalOf(uint8_t ch) {
-    if (ch >= 'a' && ch <= 'z') return static_cast<uint8_t>(ch - 32);
-    if (ch >= 0xE0) return static_cast<uint8_t>(ch - 32); // а..я -> А..Я
-    if (ch == 0xB8) return 0xA8;                          // ё -> Ё
-    return ch;
-}
-
 void DrawScaled(const StrokeGlyph& glyph, const GlVokKoor& origin, double h, double w, bool turned) {
     const uint32_t count = glyph.count < 20 ? glyph.count : 20;
     auto vertex = [&](uint8_t n) {
@@ -191,7 +184,10 @@ GlVokKoor StrokeFontPoint(uint8_t n) {
     return {kGrid[n][0], kGrid[n][1], 0};
 }
 
-StrokeGlyph StrokeFontGlyph(uint8_t ch) { return kGlyphs[CapitalOf(ch)]; }
+// A small letter shares its capital's glyph.
+StrokeGlyph StrokeFontGlyph(uint8_t ch) {
+    return kGlyphs[zoz::ToUpperLetter(ch)];
+}
 
 void DrawStrokeGlyph(const StrokeGlyph& glyph, const GlVokKoor& origin, const GlVokKoor2f& size, bool turned) {
     DrawScaled(glyph, origin, size.x, size.y, turned);

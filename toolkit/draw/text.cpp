@@ -38,8 +38,6 @@ void SetColorAlpha(const GlVokKoorPlosk& c, double factor) {
                  static_cast<float>(c.d * factor));
 }
 
-bool IsLowerLetter(uint8_t ch) { return (ch >= 'a' && ch <= 'z') || ch == 0xB8 || ch >= 0xE0; }
-
 double TextWidth(std::string_view text, double w) {
     if (SkinOn()) w *= 0.88;
     double ref = 0;

@@ -9,12 +9,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/cp1251.h"
 #include "platform/koor.h"
 
 // glColor4f of the colour with its alpha multiplied by factor.
 void SetColorAlpha(const GlVokKoorPlosk& colour, double factor);
 // a..z, ё and а..я (not Ё, capitals, digits or signs).
-bool IsLowerLetter(uint8_t ch);
+using zoz::IsLowerLetter;
 
 // Width of the text in the current font at width unit w (0.88 w with a skin).
 double TextWidth(std::string_view text, double w);
