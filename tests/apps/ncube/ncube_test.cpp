@@ -34,9 +34,8 @@ class NCube : public ::testing::Test {
         zoz::NCube.Random.seed(7); // the start seeds from the clock
     }
     void TearDown() override {
-        zoz::ResetWindowList();
-        zoz::FreeSharedMeshes();
         zoz::test::ResetModules();
+        zoz::FreeSharedMeshes();
     }
     void Frame() { NCubeFrame(w); }
     void Click(int button) {
