@@ -23,13 +23,11 @@ class TempFolder {
 };
 
 // A TempFolder that is the working folder while it lives; the previous one is current again
-// before the folder goes.
+// before the folder goes. Not copied, as its folder is not.
 class TempWorkingFolder {
   public:
     TempWorkingFolder();
     ~TempWorkingFolder();
-    TempWorkingFolder(const TempWorkingFolder&) = delete;
-    TempWorkingFolder& operator=(const TempWorkingFolder&) = delete;
     const std::string& Path() const { return folder_.Path(); }
 
   private:
