@@ -7,6 +7,8 @@
 #include "apps/board/save_file.h"
 #include "platform/input.h"
 #include "tests/apps/board/section_shapes.h"
+#include "tests/support/reset_modules.h"
+#include "tests/support/temp_folder.h"
 #include "toolkit/geometry/mesh.h"
 #include "toolkit/geometry/plane.h"
 #include "toolkit/window/window.h"
@@ -115,7 +117,7 @@ BENCHMARK(BM_MergeTracePoints)->RangeMultiplier(4)->Range(4, 4096)->Unit(benchma
 // A board window with a cube and n user points, in a fresh folder.
 struct BoardFixture {
     GlVokWnd* w = nullptr;
-    std::string dir;
+    const zoz::test::TempFolder folder;
 
     explicit BoardFixture(int n) {
         ScreenWidth = 1600;
@@ -127,14 +129,8 @@ struct BoardFixture {
         DoskaNewPolyhedron(w, MakeCube);
         for (int i = 0; i < n; ++i)
             BoardUserPoints(w).push_back({std::sin(i * 0.37), std::cos(i * 0.11), std::sin(i * 1.3) * 0.5});
-        std::string pattern = std::filesystem::temp_directory_path().string() + "/zoz_board_bench_XXXXXX";
-        dir = mkdtemp(pattern.data()) ? pattern : ".";
     }
-    ~BoardFixture() {
-        std::error_code ignored;
-        if (dir != ".") std::filesystem::remove_all(dir, ignored);
-        zoz::ResetWindowList();
-    }
+    ~BoardFixture() { zoz::test::ResetModules(); }
 };
 
 void BM_SaveLoadText(benchmark::State& state) {
@@ -154,7 +150,7 @@ BENCHMARK(BM_SaveLoadText)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(bench
 // The same through the file: written beside, flushed to the disk, renamed, read back.
 void BM_SaveLoadFile(benchmark::State& state) {
     BoardFixture b(static_cast<int>(state.range(0)));
-    const std::string file = b.dir + "/board.zsd";
+    const std::string file = b.folder.Path() + "/board.zsd";
     for (auto _ : state)
         if (!DoskaSaveZsd(b.w, file) || !DoskaLoadZsd(file, b.w, false)) state.SkipWithError("save or load");
     state.counters["user_points"] = static_cast<double>(state.range(0));

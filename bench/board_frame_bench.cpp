@@ -26,6 +26,8 @@
 #include "platform/input.h"
 #include "toolkit/geometry/mesh.h"
 #include "toolkit/geometry/unproject.h"
+#include "tests/support/reset_modules.h"
+#include "tests/support/temp_folder.h"
 #include "toolkit/window/window.h"
 
 namespace {
@@ -34,13 +36,8 @@ constexpr int Width = 1920, Height = 1080;
 
 // Everything the board writes (its snapshot folder) goes to a folder of its own.
 bool OpenGl() {
-    static bool moved = false;
     if (!zoz::bench::OpenSceneView(Width, Height)) return false;
-    if (!moved) {
-        std::string pattern = std::filesystem::temp_directory_path().string() + "/zoz_board_frame_XXXXXX";
-        if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) return false;
-        moved = true;
-    }
+    static const zoz::test::TempWorkingFolder folder; // removed when the process ends
     return true;
 }
 
@@ -77,8 +74,7 @@ void Measure(benchmark::State& state, int tool) {
         return;
     }
     const int n = int(state.range(0));
-    zoz::ResetWindowList();
-    zoz::ResetBoard();
+    zoz::test::ResetModulesKeepingResources(); // the calibrated plane stays
     DoskaProgramStart(nullptr);
     GlVokWnd* board = WndList.back();
     Fill(board, n);
@@ -96,7 +92,7 @@ void Measure(benchmark::State& state, int tool) {
         benchmark::Counter(double(zoz::bench::HeapAllocations() - allocs) / frames);
     state.counters["depth_reads"] = benchmark::Counter(double(zoz::DepthReads() - reads) / frames);
     state.SetComplexityN(n);
-    zoz::ResetWindowList();
+    zoz::test::ResetModulesKeepingResources();
 }
 
 void BM_BoardFrame(benchmark::State& state) {

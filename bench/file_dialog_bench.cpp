@@ -12,6 +12,7 @@
 
 #include "platform/files.h"
 #include "platform/input.h"
+#include "tests/support/reset_modules.h"
 #include "tests/support/temp_folder.h"
 #include "toolkit/dialogs/file_dialog.h"
 #include "toolkit/widgets/combo_box.h"
@@ -50,7 +51,7 @@ bool Choose(std::string_view, GlVokWnd*, int32_t) {
 void BM_FileDialogRescan(benchmark::State& state) {
     const std::string path = Folder().Path() + "\\";
     ScreenWidth = 1600, ScreenHeight = 1200;
-    zoz::ResetWindowList();
+    zoz::test::ResetModules();
     WndOpenFileDialog("bench", Choose, nullptr, {"png"});
     GlVokWnd* dialog = WndList.back();
     dialog->UserMemory.Ints1[0] = zoz::FileDlgAllFiles;
@@ -67,7 +68,7 @@ void BM_FileDialogRescan(benchmark::State& state) {
         benchmark::DoNotOptimize(dialog->ListBoxes[0].Items.data());
     }
     state.counters["entries"] = double(dialog->ListBoxes[0].Items.size());
-    zoz::ResetWindowList();
+    zoz::test::ResetModules();
 }
 BENCHMARK(BM_FileDialogRescan)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // The platform's cost per frame: one main-loop step with an empty window-manager frame.
 #include "platform/shell.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -8,7 +9,7 @@
 namespace {
 
 void BM_ShellStepHeadless(benchmark::State& state) {
-    zoz::ResetShellState();
+    zoz::test::ResetModules();
     zoz::PlatformSetHeadless(1280, 1024);
     zoz::PlatformSetWndProc(ShellWndProc);
     ScreenWidth = 1280, ScreenHeight = 1024, Fullscreen = 1;
@@ -26,7 +27,7 @@ void BM_ShellStepEmptyFrameGL(benchmark::State& state) {
         state.SkipWithError("no display");
         return;
     }
-    zoz::ResetShellState();
+    zoz::test::ResetModules();
     zoz::PlatformSetWndProc(ShellWndProc);
     ShellHooks = {};
     zoz::PlatformDispatchMessage({WM_CREATE, 0, 0});

@@ -5,6 +5,7 @@
 #include "platform/image.h"
 #include "platform/text.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/geometry/primitives.h"
 
 #include <GL/gl.h>
@@ -45,7 +46,7 @@ void DrawScreen(benchmark::State& state, bool loaded) {
         state.SkipWithError("no GL context (no display)");
         return;
     }
-    zoz::ResetFonts();
+    zoz::test::ResetModules();
     if (loaded) UseGridFont();
     glDisable(GL_LIGHTING);
     DisableTexturing();
@@ -57,7 +58,7 @@ void DrawScreen(benchmark::State& state, bool loaded) {
     }
     state.SetItemsProcessed(state.iterations() * 2000);
     for (const GlVokFont& f : FontList) glDeleteTextures(1, &f.texture);
-    zoz::ResetFonts();
+    zoz::test::ResetModules();
 }
 
 void BM_TextScreenStroke(benchmark::State& state) { DrawScreen(state, false); }
@@ -65,7 +66,7 @@ void BM_TextScreenLoaded(benchmark::State& state) { DrawScreen(state, true); }
 
 // Measuring alone, as the widget drawers do every frame.
 void BM_TextWidthScreen(benchmark::State& state) {
-    zoz::ResetFonts();
+    zoz::test::ResetModules();
     for (auto _ : state) {
         double sum = 0;
         for (const std::string& l : ScreenLines()) sum += TextWidth(l, 0.03);

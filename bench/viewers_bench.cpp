@@ -17,6 +17,7 @@
 #include "apps/ncube/ncube.h"
 #include "bench/support/heap_count.h"
 #include "bench/support/scene_frame.h"
+#include "tests/support/reset_modules.h"
 #include "platform/shell.h"
 #include "shell/wm/wm.h"
 #include "toolkit/geometry/mesh.h"
@@ -46,7 +47,7 @@ void Measure(benchmark::State& state, int64_t size) {
     glGetFloatv(GL_LINE_WIDTH, &width);
     if (!glIsEnabled(GL_LINE_SMOOTH) || !glIsEnabled(GL_FOG) || !glIsEnabled(GL_BLEND) || width != 1.5f) {
         state.SkipWithError("not the shell's GL state");
-        zoz::ResetWindowList();
+        zoz::test::ResetModulesKeepingResources();
         return;
     }
     const long before = zoz::bench::HeapAllocations();
@@ -55,7 +56,7 @@ void Measure(benchmark::State& state, int64_t size) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(double(zoz::bench::HeapAllocations() - before) / double(state.iterations()));
     state.SetComplexityN(size);
-    zoz::ResetWindowList();
+    zoz::test::ResetModulesKeepingResources();
 }
 
 void NCube(benchmark::State& state, bool turning, int marks) {
@@ -64,8 +65,7 @@ void NCube(benchmark::State& state, bool turning, int marks) {
         return;
     }
     const int n = int(state.range(0));
-    zoz::ResetWindowList();
-    zoz::ResetNCube();
+    zoz::test::ResetModulesKeepingResources(); // the calibrated plane stays
     NDProgramStart(nullptr);
     GlVokWnd* w = WndList.back();
     Frame();
@@ -93,7 +93,7 @@ void BM_KochFrame(benchmark::State& state) {
         return;
     }
     const int depth = int(state.range(0));
-    zoz::ResetWindowList();
+    zoz::test::ResetModulesKeepingResources();
     ProgrammaKoh6UStart(nullptr);
     GlVokWnd* w = WndList.back();
     Frame();

@@ -9,6 +9,7 @@
 #include "apps/ncube/ncube.h"
 #include "platform/input.h"
 #include "shell/registry/registry.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/geometry/mesh.h"
 #include "toolkit/window/window.h"
 
@@ -23,14 +24,10 @@ const std::string Warning = "\xCF\xF0\xE5\xE4\xF3\xEF\xF0\xE5\xE6\xE4\xE5\xED\xE
 class ViewersLaunch : public ::testing::Test {
   protected:
     void SetUp() override {
-        zoz::ResetWindowList();
-        zoz::ResetProgramList();
+        zoz::test::ResetModules();
         ScreenWidth = 1600, ScreenHeight = 1200;
     }
-    void TearDown() override {
-        zoz::ResetWindowList();
-        zoz::ResetProgramList();
-    }
+    void TearDown() override { zoz::test::ResetModules(); }
     static GlVokWnd* OpenKind(int32_t kind) {
         WndCreate(NewWnd, "other", {300, 200});
         GlVokWnd* w = NewWnd;

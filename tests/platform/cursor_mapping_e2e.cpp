@@ -1,6 +1,7 @@
 // The pointer acts on what is drawn under it: after a step, mouse slot 2 names the
 // viewport pixel under the pointer, framed (with a window manager's frame) or full screen.
 #include "tests/support/e2e.h"
+#include "tests/support/reset_modules.h"
 
 #include "platform/shell.h"
 
@@ -51,7 +52,7 @@ TEST_P(CursorMapping, SlotTwoIsThePixelUnderThePointer) {
     Xvfb& x = *server;
     ASSERT_TRUE(x.ok());
     setenv("DISPLAY", x.display().c_str(), 1);
-    zoz::ResetShellState();
+    zoz::test::ResetModules();
     ShellHooks = {};
     ASSERT_TRUE(OpenGLWindow("ZE Zozivu", 800, 600, fullscreen, 32));
     zoz::ApplyShellGLState();

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "tests/support/reset_modules.h"
+
 namespace {
 
 // A headless shell: fixed 1280x1024 screen, scripted cursor and messages.
 class ShellStepTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        zoz::ResetShellState();
+        zoz::test::ResetModules();
         zoz::PlatformClearMessages();
         zoz::PlatformSetHeadless(1280, 1024);
         zoz::PlatformSetWndProc(ShellWndProc);
@@ -170,7 +172,7 @@ int g_frame = 0, g_fps = 60, g_sleeps = 0;
 
 TEST_P(FrameRateTest, DelayFollowsRate) {
     const Regulated& r = GetParam();
-    zoz::ResetShellState();
+    zoz::test::ResetModules();
     g_frame = 0, g_fps = r.fps, g_sleeps = 0;
     zoz::ShellClockSource = [] {
         zoz::ClockTime t;
@@ -185,7 +187,7 @@ TEST_P(FrameRateTest, DelayFollowsRate) {
     if (r.wantSleeps >= 0) {
         EXPECT_EQ(g_sleeps, r.wantSleeps);
     }
-    zoz::ResetShellState();
+    zoz::test::ResetModules();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FrameRateTest,

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 #include "platform/text.h"
+#include "tests/support/temp_folder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -44,9 +45,8 @@ TEST(Files, PlainNames) {
 }
 
 TEST(Files, CaseInsensitiveOpenAndCrLfWrite) {
-    char tmpl[] = "/tmp/zozfilesXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    std::string root = tmpl;
+    const zoz::test::TempFolder folder;
+    std::string root = folder.Path();
     ASSERT_TRUE(zoz::CreateDir(root + "/Skins"));
     ASSERT_TRUE(zoz::CreateDir(root + "\\Skins\\Default"));
     ASSERT_TRUE(zoz::WriteTextLines(root + "\\SKINS\\default\\Config.cfg", {"[a]", "1"}));
@@ -61,9 +61,8 @@ TEST(Files, CaseInsensitiveOpenAndCrLfWrite) {
 
 // A replacing write never leaves half a file: the old one stays until the new one is whole.
 TEST(Files, ReplacingWriteKeepsTheOldFileOnFailure) {
-    char tmpl[] = "/tmp/zozfilesXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string root = tmpl;
+    const zoz::test::TempFolder folder;
+    const std::string root = folder.Path();
     const std::string path = root + "\\Default.cfg";
     ASSERT_TRUE(zoz::WriteTextLinesReplacing(path, {"old"}));
     ASSERT_TRUE(zoz::WriteTextLinesReplacing(path, {"new", "+"}));
@@ -78,15 +77,13 @@ TEST(Files, ReplacingWriteKeepsTheOldFileOnFailure) {
     EXPECT_EQ(zoz::ListDir(root + "\\*").size(), 2u); // Busy and Default.cfg, no temporary file
     // A folder that does not exist: refused.
     EXPECT_FALSE(zoz::WriteTextLinesReplacing(root + "\\Missing\\f", {"x"}));
-    std::system(("rm -rf '" + root + "'").c_str());
 }
 
 // The temporary name is the writer's own and short, so a target name near the 255-byte limit
 // (which a suffix on the target's own name would push past it) still saves.
 TEST(Files, ReplacingWriteTakesALongValidName) {
-    char tmpl[] = "/tmp/zozfilesXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string root = tmpl;
+    const zoz::test::TempFolder folder;
+    const std::string root = folder.Path();
     for (std::size_t length : {242u, 250u, 255u}) {
         const std::string path = root + "\\" + std::string(length, 'a');
         EXPECT_TRUE(zoz::WriteTextLinesReplacing(path, {"saved"})) << length;
@@ -96,14 +93,12 @@ TEST(Files, ReplacingWriteTakesALongValidName) {
         EXPECT_TRUE(zoz::RemoveFile(path));
     }
     EXPECT_TRUE(zoz::ListDir(root + "\\*").empty());
-    std::system(("rm -rf '" + root + "'").c_str());
 }
 
 // Leftovers of a writer that is gone are removed; a live writer's file and every other name stay.
 TEST(Files, ReplacingLeftoversOfEndedWritersAreRemoved) {
-    char tmpl[] = "/tmp/zozfilesXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string root = tmpl;
+    const zoz::test::TempFolder folder;
+    const std::string root = folder.Path();
     const pid_t child = fork(); // a process that has ended: its number names no one
     if (child == 0) _exit(0);
     ASSERT_GT(child, 0);
@@ -126,16 +121,9 @@ TEST(Files, ReplacingLeftoversOfEndedWritersAreRemoved) {
     std::sort(want.begin(), want.end());
     EXPECT_EQ(left, want);
     EXPECT_EQ(zoz::RemoveReplacingLeftovers(root + "\\Missing"), 0);
-    std::system(("rm -rf '" + root + "'").c_str());
 }
 
 namespace {
-std::string TempFolder() {
-    char tmpl[] = "/tmp/zoznamesXXXXXX";
-    EXPECT_NE(mkdtemp(tmpl), nullptr);
-    return tmpl;
-}
-
 // Writes a file under its name on disk, past the file layer.
 void WriteHostFile(const std::string& path, const std::string& text) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -187,7 +175,8 @@ TEST(Files, SystemNamesRoundTrip) {
 }
 
 TEST(Files, NamesWithoutAWindows1251FormOpenTheirOwnFile) {
-    std::string root = TempFolder();
+    const zoz::test::TempFolder folder;
+    std::string root = folder.Path();
     WriteHostFile(root + "/a😀.txt", "one");
     WriteHostFile(root + "/a😁.txt", "two");
     WriteHostFile(root + "/b.txt", "b");
@@ -216,5 +205,4 @@ TEST(Files, NamesWithoutAWindows1251FormOpenTheirOwnFile) {
     EXPECT_TRUE(zoz::RemoveFile(root + "\\" + list[1].name));
     EXPECT_TRUE(zoz::FileExists(root + "\\" + list[0].name));
     EXPECT_FALSE(zoz::FileExists(root + "\\" + list[1].name));
-    std::system(("rm -rf '" + root + "'").c_str());
 }

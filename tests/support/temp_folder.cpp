@@ -19,6 +19,15 @@ TempFolder::~TempFolder() {
     if (!path_.empty()) std::filesystem::remove_all(path_, ec);
 }
 
+TempWorkingFolder::TempWorkingFolder() : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder_.Path());
+}
+
+TempWorkingFolder::~TempWorkingFolder() {
+    std::error_code ec;
+    std::filesystem::current_path(previous_, ec);
+}
+
 bool WriteHostFile(const std::string& hostPath, const std::string& bytes) {
     std::ofstream out(hostPath, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh folder under /tmp for one test, removed with everything in it when the test ends,
 // and helpers that touch files by their names on disk, past the file layer.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,19 @@ class TempFolder {
 
   private:
     std::string path_;
+};
+
+// A TempFolder that is the working folder while it lives; the previous one is current again
+// before the folder goes. Not copied, as its folder is not.
+class TempWorkingFolder {
+  public:
+    TempWorkingFolder();
+    ~TempWorkingFolder();
+    const std::string& Path() const { return folder_.Path(); }
+
+  private:
+    std::filesystem::path previous_;
+    TempFolder folder_;
 };
 
 // Writes / reads a file by its host path (UTF-8 names as they are on disk).

@@ -17,24 +17,7 @@ namespace zoz::test {
 
 // The test's temporary folder made the current one while it lives (saves and snapshots are
 // relative to it).
-class ScopedTempDir {
-  public:
-    ScopedTempDir() {
-        char* cwd = getcwd(nullptr, 0);
-        old_ = cwd ? cwd : ".";
-        std::free(cwd);
-        if (chdir(folder_.Path().c_str()) != 0) ADD_FAILURE() << "cannot enter " << folder_.Path();
-    }
-    ~ScopedTempDir() {
-        if (chdir(old_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << old_;
-    }
-    ScopedTempDir(const ScopedTempDir&) = delete;
-    ScopedTempDir& operator=(const ScopedTempDir&) = delete;
-
-  private:
-    TempFolder folder_; // made first, removed last
-    std::string old_;
-};
+using ScopedTempDir = TempWorkingFolder;
 
 class BoardTest : public ::testing::Test {
   protected:
@@ -42,7 +25,7 @@ class BoardTest : public ::testing::Test {
         UseTestScreen();
         board = NewBoard();
     }
-    void TearDown() override { ResetWindowList(); }
+    void TearDown() override { ResetModules(); }
 
     static GlVokWnd* NewBoard() {
         WndCreate(NewWnd, "board", {1600, 40});

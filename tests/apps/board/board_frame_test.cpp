@@ -67,10 +67,6 @@ TEST(BoardPan, FollowsTheMouseAtOneHundredSeventiethAUnitAPixel) {
 
 class Hanging : public BoardTest {
   protected:
-    void SetUp() override {
-        BoardTest::SetUp();
-        zoz::ResetBoard();
-    }
     std::vector<GlVokKoor>& Users() { return BoardUserPoints(board); }
 };
 

@@ -17,8 +17,6 @@ class BoardFrames : public HeadlessFrame {
   protected:
     void SetUp() override {
         HeadlessFrame::SetUp();
-        ResetBoard();
-        ResetSnapshots();
         Pointer = {};
         PointerOn = true;
         Board.pickSource = [](GlVokKoor& p) {
@@ -30,10 +28,6 @@ class BoardFrames : public HeadlessFrame {
         board = WndList.back();
         Move(800, 700);
         Settle();
-    }
-    void TearDown() override {
-        HeadlessFrame::TearDown();
-        ResetBoard();
     }
     static inline GlVokKoor Pointer;
     static inline bool PointerOn = true;

@@ -15,6 +15,7 @@
 #include "platform/input.h"
 #include "tests/apps/board/section_shapes.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/plane.h"
 #include "toolkit/geometry/mesh.h"
@@ -29,9 +30,7 @@ class BoardGl : public zoz::test::GlMeshTest {
   protected:
     void SetUp() override {
         GlMeshTest::SetUp();
-        zoz::ResetWindowList();
-        zoz::ResetBoard();
-        ResetInputState();
+        zoz::test::ResetModules();
         WndCreate(NewWnd, "board", {640, 40});
         w = NewWnd;
         WndDetach(NewWnd);
@@ -40,7 +39,7 @@ class BoardGl : public zoz::test::GlMeshTest {
         BoardFlag(w)[zoz::BoardFlagChanged] = 0; // no snapshot files from here
         Point(320, 240);
     }
-    void TearDown() override { zoz::ResetWindowList(); }
+    void TearDown() override { zoz::test::ResetModules(); }
     static void Point(double x, double y) { InputState.MouseSlots[1] = {x, y}; }
     // A frame of the board alone on a cleared screen.
     void Frame() {

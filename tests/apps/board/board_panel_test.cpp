@@ -26,13 +26,7 @@ class Panel : public zoz::test::BoardTest {
   protected:
     void SetUp() override {
         BoardTest::SetUp();
-        zoz::ResetWindowList();
-        zoz::ResetContextMenus();
-        zoz::ResetSnapshots();
-    }
-    void TearDown() override {
-        zoz::ResetContextMenus();
-        BoardTest::TearDown();
+        zoz::ResetWindowList(); // the fixture's board: each test opens its own
     }
     // Opens the board and returns its window.
     static GlVokWnd* Start() {
@@ -98,7 +92,6 @@ TEST_F(Panel, ABoardDoesNotStartBesideAViewer) {
 }
 
 TEST_F(Panel, ASecondBoardIsRefusedWithTheWarningNamingTheFirst) {
-    zoz::ResetProgramList();
     RegisterBuiltinPrograms();
     GlVokWnd* first = Start();
     ASSERT_NE(first, nullptr);
@@ -109,11 +102,10 @@ TEST_F(Panel, ASecondBoardIsRefusedWithTheWarningNamingTheFirst) {
     EXPECT_EQ(warning->Caption, W1251("Предупреждение."));
     ASSERT_EQ(warning->Texts.size(), 4u);
     EXPECT_EQ(warning->Texts[3].Text, W1251("Панель Управления  (Doska (Beta))"));
-    zoz::ResetProgramList();
 }
 
 TEST(Registration, TheBuiltInProgramsInMenuOrder) {
-    zoz::ResetProgramList();
+    zoz::test::ResetModules();
     RegisterBuiltinPrograms();
     const RegisteredProgram want[] = {
         {"Doska (Beta)", "DoskaProgram", DoskaProgramStart},
@@ -127,17 +119,17 @@ TEST(Registration, TheBuiltInProgramsInMenuOrder) {
         EXPECT_EQ(ProgramList[i].Id, want[i].Id) << i;
         EXPECT_EQ(ProgramList[i].Entry, want[i].Entry) << i;
     }
-    zoz::ResetProgramList();
+    zoz::test::ResetModules();
 }
 
 TEST(Registration, TheBoardIsTheFirstProgram) {
-    zoz::ResetProgramList();
+    zoz::test::ResetModules();
     RegisterBuiltinPrograms();
     ASSERT_FALSE(ProgramList.empty());
     EXPECT_EQ(ProgramList[0].Title, "Doska (Beta)");
     EXPECT_EQ(ProgramList[0].Id, "DoskaProgram");
     EXPECT_EQ(ProgramList[0].Entry, DoskaProgramStart);
-    zoz::ResetProgramList();
+    zoz::test::ResetModules();
 }
 
 TEST_F(Panel, TheFileMenuAndANewPolyhedronFromIt) {

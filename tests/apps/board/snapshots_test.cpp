@@ -21,12 +21,10 @@ class Snapshots : public zoz::test::BoardTest {
   protected:
     void SetUp() override {
         BoardTest::SetUp();
-        zoz::ResetSnapshots();
         FpsNewSecond = 0;
     }
     void TearDown() override {
         FpsNewSecond = 0;
-        zoz::ResetSnapshots();
         BoardTest::TearDown();
     }
     int32_t Current() const { return BoardInt(board)[zoz::BoardIntSnapshot]; }

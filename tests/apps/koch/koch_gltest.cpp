@@ -12,6 +12,7 @@
 
 #include "platform/input.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/primitives.h"
 #include "toolkit/window/window.h"
@@ -28,13 +29,12 @@ class KochGl : public zoz::test::GlTest {
   protected:
     void SetUp() override {
         GlTest::SetUp();
-        zoz::ResetWindowList();
-        ResetInputState();
+        zoz::test::ResetModules();
         ProgrammaKoh6UStart(nullptr);
         w = WndList.back();
         m = WndUserMemory(w);
     }
-    void TearDown() override { zoz::ResetWindowList(); }
+    void TearDown() override { zoz::test::ResetModules(); }
 
     // A new frame as the shell runs it: cleared, identity view, then the viewer's procedure.
     void Frame() {

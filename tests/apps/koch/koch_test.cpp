@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/input.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/window/window.h"
 
 namespace {
@@ -15,18 +16,14 @@ namespace {
 class Koch : public ::testing::Test {
   protected:
     void SetUp() override {
-        zoz::ResetWindowList();
-        ResetInputState();
+        zoz::test::ResetModules();
         ScreenWidth = 1600, ScreenHeight = 1200;
         ProgrammaKoh6UStart(nullptr);
         ASSERT_EQ(WndList.size(), 1u);
         w = WndList.back();
         m = WndUserMemory(w);
     }
-    void TearDown() override {
-        zoz::ResetWindowList();
-        ResetInputState();
-    }
+    void TearDown() override { zoz::test::ResetModules(); }
     void Frame() { Koh6UFrame(w); }
     void Click(int button) {
         w->Buttons[std::size_t(button - 1)].Clicked = 1;

@@ -13,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/shell.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/mesh.h"
 #include "toolkit/geometry/primitives.h"
@@ -31,15 +32,13 @@ class NCubeGl : public zoz::test::GlMeshTest {
   protected:
     void SetUp() override {
         GlMeshTest::SetUp();
-        zoz::ResetWindowList();
-        ResetInputState();
-        zoz::ResetNCube(11);
+        zoz::test::ResetModules();
         NDProgramStart(nullptr);
         w = WndList.back();
         m = WndUserMemory(w);
         zoz::NCube.Random.seed(11);
     }
-    void TearDown() override { zoz::ResetWindowList(); }
+    void TearDown() override { zoz::test::ResetModules(); }
 
     // A new frame: the screen cleared, then the viewer's procedure.
     void Frame() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/input.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/geometry/mesh.h"
 #include "toolkit/window/window.h"
 
@@ -23,9 +24,7 @@ const std::string PerPointWords = " \xD0\xB8\xE1\xE5\xF0 \xE8\xE7 1-\xE9 \xF2\xE
 class NCube : public ::testing::Test {
   protected:
     void SetUp() override {
-        zoz::ResetWindowList();
-        ResetInputState();
-        zoz::ResetNCube(7);
+        zoz::test::ResetModules();
         ScreenWidth = 1600, ScreenHeight = 1200;
         zoz::BuildSharedMeshes();
         NDProgramStart(nullptr);
@@ -35,9 +34,8 @@ class NCube : public ::testing::Test {
         zoz::NCube.Random.seed(7); // the start seeds from the clock
     }
     void TearDown() override {
-        zoz::ResetWindowList();
+        zoz::test::ResetModules();
         zoz::FreeSharedMeshes();
-        ResetInputState();
     }
     void Frame() { NCubeFrame(w); }
     void Click(int button) {

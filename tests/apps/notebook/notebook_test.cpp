@@ -35,18 +35,12 @@ class Notebook : public zoz::test::HeadlessFrame {
     void SetUp() override {
         HeadlessFrame::SetUp();
         MenuTextSize = 0.02; // menu rows 8 pixels high, so that a click can land inside one
-        zoz::ResetContextMenus();
-        zoz::ResetNotebook();
-        zoz::ResetTextures();
         TextureList = {{77, "UN"}};
         zoz::Notebook().loadAvatar = [](std::string_view) { return uint32_t(500); };
         ASSERT_NE(getcwd(saved_, sizeof saved_), nullptr);
         ASSERT_EQ(chdir(root_.Path().c_str()), 0);
     }
     void TearDown() override {
-        zoz::ResetContextMenus();
-        zoz::ResetNotebook();
-        zoz::ResetTextures();
         HeadlessFrame::TearDown();
         EXPECT_EQ(chdir(saved_), 0);
     }

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "tests/support/reset_modules.h"
 #include "tests/support/temp_folder.h"
 #include "toolkit/formats/container.h"
 #include "toolkit/widgets/combo_box.h"
@@ -96,8 +97,7 @@ class NotebookStorage : public ::testing::Test {
     void SetUp() override {
         ASSERT_NE(getcwd(saved_, sizeof saved_), nullptr);
         ASSERT_EQ(chdir(root_.Path().c_str()), 0);
-        zoz::ResetWindowList();
-        zoz::ResetNotebook();
+        zoz::test::ResetModules();
         Loads().clear();
         zoz::Notebook().loadAvatar = [](std::string_view path) {
             Loads().emplace_back(path);
@@ -106,8 +106,7 @@ class NotebookStorage : public ::testing::Test {
         ASSERT_TRUE(NotebookEnsureFolders());
     }
     void TearDown() override {
-        zoz::ResetWindowList();
-        zoz::ResetNotebook();
+        zoz::test::ResetModules();
         EXPECT_EQ(chdir(saved_), 0);
     }
     static std::vector<std::string>& Loads() {

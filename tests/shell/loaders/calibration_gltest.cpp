@@ -1,5 +1,6 @@
 // The GUI-plane calibration against a real GL drawable.
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
 
 #include "platform/shell.h"
 #include "shell/loaders/init_window_system.h"
@@ -15,6 +16,7 @@ class Calibration : public zoz::test::GlTest {
     void TearDown() override {
         ScreenWidth = 640, ScreenHeight = 480, Fullscreen = 1;
         zoz::ApplyShellGLState();
+        zoz::test::ResetModules();
     }
 };
 

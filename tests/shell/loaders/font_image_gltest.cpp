@@ -3,6 +3,8 @@
 
 #include "platform/files.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
+#include "tests/support/temp_folder.h"
 #include "toolkit/draw/font.h"
 #include "toolkit/draw/text.h"
 #include "toolkit/geometry/koor_ops.h"
@@ -54,19 +56,10 @@ class FontImage : public zoz::test::GlTest {
   protected:
     void SetUp() override {
         GlTest::SetUp();
-        old_ = std::filesystem::current_path();
-        char tmpl[] = "/tmp/zozfontimgXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        std::filesystem::current_path(dir_);
         std::filesystem::create_directory("Fonts");
-        zoz::ResetFonts();
+        zoz::test::ResetModules();
     }
-    void TearDown() override {
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
-        zoz::ResetFonts();
-    }
+    void TearDown() override { zoz::test::ResetModules(); }
     static void Write(const std::string& name, const std::string& bytes) {
         ASSERT_TRUE(zoz::WriteFileBytes(name, bytes.data(), bytes.size()));
     }
@@ -75,7 +68,7 @@ class FontImage : public zoz::test::GlTest {
         LoadFont(file);
         return testing::internal::GetCapturedStdout();
     }
-    std::filesystem::path old_, dir_;
+    zoz::test::TempWorkingFolder folder_;
 };
 
 TEST_F(FontImage, PictureSmallerThanTheDescriptionSaysIsReported) {

@@ -2,6 +2,8 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "tests/support/reset_modules.h"
+#include "tests/support/temp_folder.h"
 
 #include <array>
 #include <filesystem>
@@ -28,20 +30,11 @@ zoz::FontParseResult Parse(const std::string& text, GlVokFont& f) { return zoz::
 class InTempDir : public ::testing::Test {
   protected:
     void SetUp() override {
-        old_ = std::filesystem::current_path();
-        char tmpl[] = "/tmp/zozfontsXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        std::filesystem::current_path(dir_);
         std::filesystem::create_directory("Fonts");
-        zoz::ResetFonts();
+        zoz::test::ResetModules();
     }
-    void TearDown() override {
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
-        zoz::ResetFonts();
-    }
-    std::filesystem::path old_, dir_;
+    void TearDown() override { zoz::test::ResetModules(); }
+    zoz::test::TempWorkingFolder folder_;
 };
 
 GlVokFont Named(const std::string& name) {
@@ -176,13 +169,13 @@ TEST(DefaultFontCfg, RoundTripAndLines) {
 }
 
 TEST(FontTable, FindFontByNameTakesTheLaterAndCountsCase) {
-    zoz::ResetFonts();
+    zoz::test::ResetModules();
     FontList = {Named("Arial"), Named("Mono"), Named("Arial")};
     EXPECT_EQ(FindFontByName("Arial"), 2);
     EXPECT_EQ(FindFontByName("Mono"), 1);
     EXPECT_EQ(FindFontByName("arial"), -1);
     EXPECT_EQ(FindFontByName(""), -1);
-    zoz::ResetFonts();
+    zoz::test::ResetModules();
 }
 
 TEST_F(InTempDir, SavedSettingIsReadBackAtStart) {

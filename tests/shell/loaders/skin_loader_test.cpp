@@ -8,6 +8,8 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "tests/support/reset_modules.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -25,23 +27,15 @@ unsigned int FakeLoad(std::string_view path) {
 class SkinLoaderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("zoz_skin_test_" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "Skins" / "Fix" / "img");
-        fs::create_directories(dir_ / "Skins" / "Other");
+        fs::create_directories(fs::path("Skins") / "Fix" / "img");
+        fs::create_directories(fs::path("Skins") / "Other");
         for (const char* f :
              {"Fix/wnd.png", "Fix/hint.png", "Fix/img/btn.png", "Fix/broken.png", "Other/x.png"})
-            zoz::WriteTextLines((dir_ / "Skins" / f).string(), {"x"});
-        fs::current_path(dir_);
+            zoz::WriteTextLines((fs::path("Skins") / f).string(), {"x"});
         g_loaded.clear();
-        zoz::ResetSkins();
+        zoz::test::ResetModules();
     }
-    void TearDown() override {
-        fs::current_path(old_);
-        fs::remove_all(dir_);
-        zoz::ResetSkins();
-    }
+    void TearDown() override { zoz::test::ResetModules(); }
     GlVokSkin Parse(const std::vector<std::string>& lines) {
         warnings.clear();
         return zoz::ParseSkinConfig(lines, "Fix", FakeLoad, warnings);
@@ -49,7 +43,7 @@ class SkinLoaderTest : public ::testing::Test {
     std::vector<std::string> warnings;
 
   private:
-    fs::path old_, dir_;
+    zoz::test::TempWorkingFolder folder_;
 };
 
 TEST_F(SkinLoaderTest, ReadsEveryKindOfKeyAndLeavesMissingOnesAtDefaults) {

@@ -13,16 +13,6 @@ namespace {
 
 class Registry : public zoz::test::HeadlessFrame {
   protected:
-    void SetUp() override {
-        HeadlessFrame::SetUp();
-        zoz::ResetProgramList();
-        zoz::ResetContextMenus();
-    }
-    void TearDown() override {
-        zoz::ResetContextMenus();
-        zoz::ResetProgramList();
-        HeadlessFrame::TearDown();
-    }
     static GlVokWnd* OfKind(int32_t kind, const std::string& caption = "w") {
         WndCreate(NewWnd, caption, {200, 100});
         WndSetProgramKind(NewWnd, kind);

@@ -1,6 +1,7 @@
 // What a played sound really sends to the device, captured by the wave-file writer.
 #include "shell/sound/sound.h"
 #include "tests/shell/sound/sound_files.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,12 @@
 #include <thread>
 
 TEST(SoundCapture, PlayedToneReachesTheOutput) {
-    zoztest::ScratchFolder folder;
-    std::string out = (folder.path() / "out.wav").string();
+    zoz::test::TempWorkingFolder folder;
+    std::string out = folder.Path() + "/out.wav";
     std::ofstream("alsoft.conf") << "[general]\ndrivers=wave\nsample-type=int16\nchannels=mono\nfrequency=22050\n"
                                     "[wave]\nfile="
                                  << out << "\n";
-    setenv("ALSOFT_CONF", (folder.path() / "alsoft.conf").c_str(), 1);
+    setenv("ALSOFT_CONF", (folder.Path() + "/alsoft.conf").c_str(), 1);
     unsetenv("ALSOFT_DRIVERS");
 
     zoztest::WriteBytes("tone.wav", zoztest::ToneWav(4410)); // 0.2 s

@@ -1,5 +1,5 @@
 #pragma once
-// WAV file bytes and a scratch current folder for the sound tests.
+// WAV file bytes for the sound tests.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -55,25 +55,5 @@ inline void WriteBytes(const std::string& path, const std::vector<unsigned char>
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
 }
-
-// Makes a fresh folder the current directory for its lifetime.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        previous_ = std::filesystem::current_path();
-        char name[] = "/tmp/zoz_sound_XXXXXX";
-        if (mkdtemp(name)) path_ = name;
-        std::filesystem::current_path(path_);
-    }
-    ~ScratchFolder() {
-        std::filesystem::current_path(previous_);
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path previous_, path_;
-};
 
 } // namespace zoztest

@@ -2,6 +2,7 @@
 #include "shell/sound/sound.h"
 #include "shell/sound/sound_loader.h"
 #include "tests/shell/sound/sound_files.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 TEST(SoundSilent, NoDeviceLoadsNamesAndPlaysNothing) {
     // A driver that does not exist leaves the default device unavailable.
     setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-    zoztest::ScratchFolder folder;
+    zoz::test::TempWorkingFolder folder;
     std::filesystem::create_directory("Sounds");
     zoztest::WriteBytes("Sounds/SystemWelcom2.wav", zoztest::ToneWav(2205));
     zoztest::WriteBytes("Sounds/beep.wav", zoztest::ToneWav(2205));

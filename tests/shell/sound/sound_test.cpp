@@ -2,6 +2,8 @@
 #include "shell/sound/sound.h"
 #include "shell/sound/sound_loader.h"
 #include "tests/shell/sound/sound_files.h"
+#include "tests/support/reset_modules.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +19,10 @@ class Sound : public ::testing::Test {
     void SetUp() override {
         // Read once per process, before the first device is opened.
         setenv("ALSOFT_DRIVERS", "null", 1);
-        zoz::ResetSound();
+        zoz::test::ResetModules();
     }
-    void TearDown() override { zoz::ResetSound(); }
-    zoztest::ScratchFolder folder;
+    void TearDown() override { zoz::test::ResetModules(); }
+    zoz::test::TempWorkingFolder folder;
 };
 
 std::vector<std::string> Names() {

@@ -3,6 +3,8 @@
 #include "shell/sound/sound.h"
 #include "shell/sound/sound_loader.h"
 #include "tests/shell/sound/sound_files.h"
+#include "tests/support/reset_modules.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +20,12 @@ class SoundThread : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("ALSOFT_DRIVERS", "null", 1);
-        zoz::ResetSound();
+        zoz::test::ResetModules();
         std::filesystem::create_directory("Sounds");
         for (int i = 0; i < Count; ++i) zoztest::WriteBytes("Sounds/" + Name(i) + ".wav", zoztest::ToneWav(2000));
     }
-    void TearDown() override { zoz::ResetSound(); }
-    zoztest::ScratchFolder folder;
+    void TearDown() override { zoz::test::ResetModules(); }
+    zoz::test::TempWorkingFolder folder;
 };
 
 } // namespace

@@ -22,14 +22,8 @@ class SystemProgramsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         zoz::test::UseTestScreen();
-        zoz::ResetShellState();
-        zoz::ResetFonts();
     }
-    void TearDown() override {
-        zoz::ResetWindowList();
-        zoz::ResetShellState();
-        zoz::ResetFonts();
-    }
+    void TearDown() override { zoz::test::ResetModules(); }
     // Opens a program and returns its window, the new top one.
     static GlVokWnd* Open(zoz::WndProc opener) {
         opener(nullptr);
@@ -271,7 +265,6 @@ TEST_F(SystemProgramsTest, FontChooserStepsAndCaption) {
 }
 
 TEST_F(SystemProgramsTest, SoundManagerListsTheTableAndPlaysOnEnterOrButton) {
-    zoz::ResetSound();
     SoundList = {{"beep", "Sounds\\beep.wav"}, {"SystemBeep", "Sounds\\SystemBeep.wav"}};
     GlVokWnd* w = Open(OpenSoundManager);
     ASSERT_EQ(w->ListBoxes[0].Items.size(), 2u);
@@ -291,7 +284,6 @@ TEST_F(SystemProgramsTest, SoundManagerListsTheTableAndPlaysOnEnterOrButton) {
     SetLastKey(0);
     SoundMgrProc(w);
     EXPECT_EQ(WndList.size(), 2u);
-    zoz::ResetSound();
 }
 
 TEST_F(SystemProgramsTest, SubmenuListsTheFourInOrder) {

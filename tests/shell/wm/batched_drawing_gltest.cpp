@@ -11,6 +11,7 @@
 #include "shell/wm/wm.h"
 #include "tests/demo/demo_scene.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/draw/font.h"
 #include "toolkit/draw/skin.h"
 #include "toolkit/geometry/draw_batch.h"
@@ -35,8 +36,7 @@ class BatchedDrawing : public zoz::test::GlTest {
         Skin = CurrentSkin, Font = CurrentFont;
     }
     void TearDown() override {
-        zoz::ResetBatching();
-        zoz::ResetWindowList();
+        zoz::test::ResetModulesKeepingResources();
         CurrentSkin = Skin, CurrentFont = Font;
     }
 

@@ -9,6 +9,7 @@
 #include "shell/shell_hooks.h"
 #include "shell/wm/widget_input.h"
 #include "shell/wm/wm.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/window/plane.h"
 #include "toolkit/window/window.h"
 
@@ -20,9 +21,7 @@ namespace zoz::test {
 class HeadlessFrame : public ::testing::Test {
   protected:
     void SetUp() override {
-        zoz::ResetShellState();
-        zoz::ResetWindowList();
-        zoz::ResetWindowManager();
+        ResetModules();
         zoz::PlatformClearMessages();
         zoz::PlatformSetHeadless(1600, 1200);
         zoz::PlatformSetWndProc(ShellWndProc);
@@ -46,8 +45,7 @@ class HeadlessFrame : public ::testing::Test {
     static inline std::vector<std::string> Sounds;
 
     void TearDown() override {
-        zoz::ResetWindowList();
-        zoz::ResetWindowManager();
+        ResetModules();
         zoz::WmPlaySound = nullptr;
         zoz::WmPlayRandomNoSound = nullptr;
         zoz::PlatformSetKeyboardLayoutOverride("");

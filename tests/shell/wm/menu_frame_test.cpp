@@ -67,10 +67,6 @@ class MenuFrame : public zoz::test::HeadlessFrame {
         Caption = "Act";
         SubBuilder = BuildLeaf;
     }
-    void TearDown() override {
-        HeadlessFrame::TearDown();
-        zoz::ResetContextMenus();
-    }
     static GlVokKoor World(int px, int py) { return {-4 + px / 200.0, 3 - py / 200.0, 0}; }
     static int RowPixel(int top, int i) { return top + int((i + 0.5) * 2 * MenuTextSize * 200); }
     // Right click at (x, y), then frames for the menu to unfold.

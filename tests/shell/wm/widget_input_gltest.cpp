@@ -7,6 +7,7 @@
 #include "shell/wm/wm.h"
 #include "tests/demo/demo_scene.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/draw/skin.h"
 #include "toolkit/window/window.h"
 
@@ -22,8 +23,7 @@ class Hint : public zoz::test::GlTest {
         Skin = CurrentSkin;
     }
     void TearDown() override {
-        zoz::ResetWindowList();
-        zoz::ResetWindowManager();
+        zoz::test::ResetModulesKeepingResources();
         CurrentSkin = Skin;
     }
     // Frames with the cursor on Button 1 of the window at (left, 40), while it settles there.

@@ -27,17 +27,12 @@ class ColorChooser : public zoz::test::HeadlessFrame {
   protected:
     void SetUp() override {
         HeadlessFrame::SetUp();
-        zoz::ResetContextMenus();
         owner = Open(0, 0);
         WndColorDialog(&colour, W1251("Фон"), owner);
         chooser = TopWnd();
         GlVokWnd* h = chooser;
         WndSetRect(h, 1, {400, 300});
         Settle();
-    }
-    void TearDown() override {
-        zoz::ResetContextMenus();
-        HeadlessFrame::TearDown();
     }
     void ClickAt(int wx, int wy) { Click(400 + wx, 300 + wy); }
     void Minus(int channel) { ClickAt(155, 57 + 35 * channel); }

@@ -15,7 +15,7 @@ class MessageBox : public ::testing::Test {
     void SetUp() override {
         zoz::test::UseTestScreen();
     }
-    void TearDown() override { zoz::ResetWindowList(); }
+    void TearDown() override { zoz::test::ResetModules(); }
 
     static GlVokWnd* MakeOwner() {
         WndCreate(NewWnd, "owner", {400, 300});

@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/reset_modules.h"
 #include "toolkit/draw/skin.h"
 
 namespace {
 
 class SkinParts : public ::testing::Test {
   protected:
-    void SetUp() override { zoz::ResetSkins(); }
-    void TearDown() override { zoz::ResetSkins(); }
+    void SetUp() override { zoz::test::ResetModules(); }
+    void TearDown() override { zoz::test::ResetModules(); }
 };
 
 TEST_F(SkinParts, TexturedOnlyWithACurrentSkinAndASlotThatNamesATexture) {

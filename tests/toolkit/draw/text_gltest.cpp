@@ -8,12 +8,15 @@
 #include "platform/input.h"
 #include "platform/text.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
+#include "tests/support/temp_folder.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/primitives.h"
 
 #include <GL/gl.h>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -38,12 +41,11 @@ class TextGl : public zoz::test::GlTest {
         DisableTexturing();
         glLineWidth(1);
         SetColor({1, 1, 1, 1});
-        zoz::ResetFonts();
-        zoz::ResetSkins();
+        zoz::test::ResetModules();
     }
     void TearDown() override {
         for (const GlVokFont& f : FontList) glDeleteTextures(1, &f.texture);
-        zoz::ResetFonts();
+        zoz::test::ResetModules();
     }
     static Rgba At(int x, int y) { return PixelAt(x, ScreenHeight - 1 - y); }
     static bool Lit(int x, int y) {
@@ -153,10 +155,7 @@ TEST_F(TextGl, CyrillicTextPicksCyrillicGlyphs) {
 
 TEST_F(TextGl, TextureTableQuadIsTheRightWayUp) {
     // A 4 x 4 BMP, red on top and blue below (BMP rows are stored bottom first).
-    const auto old = std::filesystem::current_path();
-    char tmpl[] = "/tmp/zoztexXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    std::filesystem::current_path(tmpl);
+    std::optional<zoz::test::TempWorkingFolder> folder(std::in_place);
     std::filesystem::create_directory("Textures");
     std::vector<uint8_t> bmp(54 + 4 * 4 * 3, 0);
     auto put32 = [&](size_t at, uint32_t v) {
@@ -177,8 +176,7 @@ TEST_F(TextGl, TextureTableQuadIsTheRightWayUp) {
     ASSERT_TRUE(zoz::WriteFileBytes("Textures\\updown.bmp", bmp.data(), bmp.size()));
     zoz::ResetTextures();
     TextureList.push_back({LoadTextureFile("Textures\\updown.bmp"), "updown"});
-    std::filesystem::current_path(old);
-    std::filesystem::remove_all(tmpl);
+    folder.reset(); // the picture is loaded: back to the previous folder
 
     GLint before = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &before);
@@ -194,7 +192,6 @@ TEST_F(TextGl, TextureTableQuadIsTheRightWayUp) {
     EXPECT_TRUE(Near(At(200, 250), {255, 0, 0, 255}, 10));
     EXPECT_TRUE(Near(At(200, 150), {0, 0, 255, 255}, 10));
     glDeleteTextures(1, &TextureList[0].TextureId);
-    zoz::ResetTextures();
 }
 
 TEST_F(TextGl, TextInBoxFitsOrIsNarrowed) {

@@ -4,6 +4,7 @@
 #include "toolkit/draw/text.h"
 
 #include "platform/text.h"
+#include "tests/support/reset_modules.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -12,14 +13,8 @@ namespace {
 
 class TextWidthTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        zoz::ResetFonts();
-        zoz::ResetSkins();
-    }
-    void TearDown() override {
-        zoz::ResetFonts();
-        zoz::ResetSkins();
-    }
+    void SetUp() override { zoz::test::ResetModules(); }
+    void TearDown() override { zoz::test::ResetModules(); }
     // A loaded font where W advances 10 and 'i' 5 pixels, made current.
     void UseLoadedFont(int32_t wAdvance = 10) {
         GlVokFont f;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/reset_modules.h"
+
 TEST(TextureTable, LookupsTakeTheFirstExactName) {
-    zoz::ResetTextures();
+    zoz::test::ResetModules();
     EXPECT_EQ(TextureIdByName("a"), 0u);
     EXPECT_FALSE(TextureExists("a"));
     EXPECT_FALSE(BindTextureByName("a")); // no entry: no GL call, so no context is needed
@@ -16,7 +18,7 @@ TEST(TextureTable, LookupsTakeTheFirstExactName) {
     EXPECT_TRUE(TextureExists("Close"));
     EXPECT_FALSE(TextureExists("")); // even with an entry of that name
     EXPECT_EQ(TextureIdByName(""), 10u);
-    zoz::ResetTextures();
+    zoz::test::ResetModules();
 }
 
 // A picture that cannot be read is a warning, never the end of the shell: later loads run

@@ -11,6 +11,7 @@
 
 #include "platform/input.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/geometry/koor_ops.h"
 
 namespace {
@@ -28,7 +29,7 @@ class MeshMarks : public zoz::test::GlMeshTest {
   protected:
     static void TearDownTestSuite() {
         GlMeshTest::TearDownTestSuite();
-        zoz::ResetMeshMarks();
+        zoz::test::ResetModules();
     }
     static void View() {
         zoz::test::ClearGl();

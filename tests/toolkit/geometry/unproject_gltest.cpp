@@ -6,6 +6,7 @@
 
 #include "platform/input.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/geometry/plane.h"
 #include "toolkit/geometry/primitives.h"
 
@@ -32,7 +33,10 @@ void DrawTopHalf() {
     DrawQuad({-20, 20, -6}, {20, 20, -6}, {20, 0, -6}, {-20, 0, -6});
 }
 
-class Unprojection : public GlTest {};
+class Unprojection : public GlTest {
+  protected:
+    void TearDown() override { zoz::test::ResetModules(); }
+};
 
 TEST_F(Unprojection, KnownPixelsOfADrawnQuad) {
     DrawTopHalf();
@@ -77,7 +81,6 @@ TEST_F(Unprojection, TheCursorSlot) {
     GlVokKoor w;
     UnprojectMouse(w);
     ExpectNear(w, EyePoint(100, 459, -6), 2e-3);
-    ResetInputState();
 }
 
 } // namespace

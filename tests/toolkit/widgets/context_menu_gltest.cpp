@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "shell/wm/wm.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/draw/font.h"
 #include "toolkit/draw/skin.h"
 #include "toolkit/geometry/koor_ops.h"
@@ -36,8 +37,7 @@ class ContextMenuGl : public zoz::test::GlTest {
         ASSERT_NE(Skin, -1) << "the shipped skin did not load";
     }
     void TearDown() override {
-        zoz::ResetContextMenus();
-        ResetInputState();
+        zoz::test::ResetModulesKeepingResources();
         CurrentSkin = Skin, CurrentFont = Font;
     }
     static void UseLook(bool skinned) {

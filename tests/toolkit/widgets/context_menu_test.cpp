@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/input.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/draw/font.h"
 #include "toolkit/draw/skin.h"
 #include "toolkit/draw/text.h"
@@ -68,10 +69,7 @@ GlVokContextMenu* BuildOpenRoot(GlVokWnd*) {
 class ContextMenu : public ::testing::Test {
   protected:
     void SetUp() override {
-        zoz::ResetContextMenus();
-        ResetInputState();
-        zoz::ResetSkins();
-        zoz::ResetFonts();
+        zoz::test::ResetModules();
         PlaneCorners[0][0] = {-5, 4, 0};
         PlaneCorners[0][1] = {5, 4, 0};
         PlaneCorners[0][2] = {5, -4, 0};
@@ -80,10 +78,7 @@ class ContextMenu : public ::testing::Test {
         Runs = 0;
         RanWith = nullptr;
     }
-    void TearDown() override {
-        zoz::ResetContextMenus();
-        zoz::ResetPlane();
-    }
+    void TearDown() override { zoz::test::ResetModules(); }
 
     // A root menu, open at full size with its top-left corner at (x, y), as the frame leaves it.
     static GlVokContextMenu* Open(double x = 0, double y = 0) {

@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "platform/sys.h"
 #include "platform/text.h"
+#include "tests/support/reset_modules.h"
 
 namespace {
 
@@ -41,9 +42,9 @@ const Row Rows[] = {
 
 class Keyboard : public ::testing::Test {
   protected:
-    void SetUp() override { ResetInputState(); }
+    void SetUp() override { zoz::test::ResetModules(); }
     void TearDown() override {
-        ResetInputState();
+        zoz::test::ResetModules();
         zoz::PlatformSetKeyboardLayoutOverride("");
     }
     static void Shift(bool down) { InputState.KeyTable[VK_SHIFT] = down ? 1 : 0; }

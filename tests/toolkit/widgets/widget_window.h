@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/window/window.h"
 
 namespace zoz::test {
@@ -10,14 +11,14 @@ namespace zoz::test {
 class WidgetWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        zoz::ResetWindowList();
+        ResetModules();
         ScreenWidth = 1600;
         ScreenHeight = 1000;
         WndCreate(NewWnd, "w", {400, 200});
         w = NewWnd;
         WndDetach(NewWnd);
     }
-    void TearDown() override { zoz::ResetWindowList(); }
+    void TearDown() override { ResetModules(); }
     GlVokWnd* w = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/input.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/widgets/check_box.h"
 #include "toolkit/widgets/combo_box.h"
 #include "toolkit/widgets/image.h"
@@ -26,7 +27,7 @@ class WidgetsGl : public zoz::test::GlTest {
         w1 = {-ax, ay, -1}, w2 = {ax, -ay, -1};
         WndCreate(h, "t", {double(ScreenWidth), double(ScreenHeight)});
     }
-    void TearDown() override { zoz::ResetWindowList(); }
+    void TearDown() override { zoz::test::ResetModules(); }
     void Clear() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
     GlVokWnd* h = nullptr;
     GlVokKoor w1, w2;

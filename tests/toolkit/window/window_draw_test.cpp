@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/window/plane.h"
 #include "toolkit/window/window.h"
@@ -13,7 +14,7 @@ namespace {
 class WindowGlide : public ::testing::Test {
   protected:
     void SetUp() override {
-        zoz::ResetWindowList();
+        zoz::test::ResetModules();
         ScreenWidth = 1600, ScreenHeight = 1200;
         PlaneCorners[0][0] = {-4, 3, -1};
         PlaneCorners[0][1] = {4, 3, -1};
@@ -24,7 +25,7 @@ class WindowGlide : public ::testing::Test {
         WndDetach(NewWnd);
         w->CaptionCorner = {0.75, 0.3};
     }
-    void TearDown() override { zoz::ResetWindowList(); }
+    void TearDown() override { zoz::test::ResetModules(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
             DrawWindow(w, 1);

@@ -16,7 +16,7 @@ class WindowList : public ::testing::Test {
     void SetUp() override {
         zoz::test::UseTestScreen();
     }
-    void TearDown() override { zoz::ResetWindowList(); }
+    void TearDown() override { zoz::test::ResetModules(); }
 
     // A detached 400 x 300 window, made as every builder makes one.
     static GlVokWnd* Make() {
