@@ -84,7 +84,7 @@ GlVokWndUserMemory* ContactsMemory(GlVokWnd* contacts) {
 GlVokWnd* OwnerOf(GlVokWnd* contactWindow) {
     GlVokWndUserMemory* m = Memory(contactWindow);
     if (!m || m->Pointers.size() != 1 || m->Ints1.size() != 2) return nullptr;
-    GlVokWnd* contacts = ContactContactsWindow(*m);
+    GlVokWnd* contacts = ContactsWindowOf(*m);
     return zoz::WndAlive(contacts) && !contacts->Closing && ContactsMemory(contacts) ? contacts : nullptr;
 }
 
@@ -133,8 +133,7 @@ void SaveAndClose(GlVokWnd* window, GlVokWnd* contacts, int32_t changed,
     GlVokWndUserMemory* m = ContactsMemory(contacts);
     // A failed save keeps the window open, so the typed fields can be saved again.
     if (!zoz::NotebookSaveChange(contacts, zoz::NotebookContainer(NotebookName(*m)), changed, before)) return;
-    GlVokWnd* h = window;
-    WndClose(h);
+    WndClose(window);
 }
 
 // The new and the edit window: one layout, filled from `contact` (empty for a new one).

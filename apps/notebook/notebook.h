@@ -32,7 +32,7 @@ template <zoz::UserMemoryRef M> auto& NotebookContacts(M& m) {
     return m.Friends;
 }
 // The new and edit windows' fields (one pointer, two ints, one text).
-inline GlVokWnd* ContactContactsWindow(const GlVokWndUserMemory& m) {
+inline GlVokWnd* ContactsWindowOf(const GlVokWndUserMemory& m) {
     return static_cast<GlVokWnd*>(m.Pointers[0]);
 }
 template <zoz::UserMemoryRef M> auto& ContactChosen(M& m) {

@@ -115,8 +115,7 @@ bool ReadContactsFile(std::string_view folder, std::vector<GlVokFriend>& contact
 }
 
 std::vector<GlVokFriend>* ContactsOf(GlVokWnd* window) {
-    GlVokWnd* h = window;
-    GlVokWndUserMemory* m = WndUserMemory(h);
+    GlVokWndUserMemory* m = WndUserMemory(window);
     return m ? &NotebookContacts(*m) : nullptr;
 }
 

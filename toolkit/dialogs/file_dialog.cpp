@@ -69,8 +69,7 @@ bool ChangeFolder(GlVokWnd* dialog, GlVokWndUserMemory& m, const std::string& pa
 
 // The selected entry (0-based into the names), -1 when none is.
 int32_t SelectedEntry(GlVokWnd* dialog, const GlVokWndUserMemory& m) {
-    GlVokWnd* h = dialog;
-    const int32_t sel = WndGetListSelIndex(h, 1);
+    const int32_t sel = WndGetListSelIndex(dialog, 1);
     const std::size_t listed = std::min(FileDlgNames(m).size(), FileDlgAttrs(m).size());
     return sel >= 1 && std::size_t(sel) <= listed ? sel - 1 : -1;
 }
