@@ -4,9 +4,7 @@
 // state through these accessors. An accessor taking a window needs an open board window; the
 // Doska... procedures do nothing for a window that is not open.
 #include <array>
-#include <concepts>
 #include <cstdint>
-#include <type_traits>
 #include <vector>
 
 #include "toolkit/window/window.h"
@@ -74,9 +72,6 @@ constexpr int32_t CameraZoom = 4;
 // DPoint owners below the section indices.
 constexpr int32_t OwnerPolyhedron = -2;
 constexpr int32_t OwnerUserPoint = -1;
-
-template <class M>
-concept UserMemoryRef = std::same_as<std::remove_const_t<M>, GlVokWndUserMemory>;
 
 } // namespace zoz
 

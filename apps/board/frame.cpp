@@ -14,6 +14,7 @@
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/plane.h"
 #include "toolkit/geometry/unproject.h"
+#include "toolkit/geometry/view_drag.h"
 #include "toolkit/widgets/context_menu.h"
 #include "toolkit/window/window.h"
 
@@ -274,14 +275,11 @@ void PointerStep(GlVokWnd* w) {
 namespace zoz {
 
 void BoardTurn(std::array<double, 5>& camera, const GlVokKoor2f& delta) {
-    camera[CameraYaw] -= delta.x / 3.0;
-    const double pitch = camera[CameraPitch] - delta.y / 3.0;
-    if (pitch > -90 && pitch < 90) camera[CameraPitch] = pitch;
+    DragTurn(camera[CameraYaw], camera[CameraPitch], delta, 90.0);
 }
 
 void BoardPan(std::array<double, 5>& camera, const GlVokKoor2f& delta) {
-    camera[CameraPanY] += delta.y / 170.0;
-    camera[CameraPanX] -= delta.x / 170.0;
+    DragPan(camera[CameraPanX], camera[CameraPanY], delta);
 }
 
 void BoardUpdateDependencies(GlVokWnd* w) {

@@ -10,6 +10,7 @@
 #include "shell/registry/registry.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/primitives.h"
+#include "toolkit/geometry/view_drag.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/text.h"
 #include "toolkit/window/window.h"
@@ -25,7 +26,6 @@ constexpr const char* TypeNames[] = {
     "\xD2\xE8\xEF-\xCB\xE8\xF1\xF2",                             // "Тип-Лист"
 };
 
-constexpr int Depth = 0, Type = 1, Built = 2;
 constexpr int TurnX = 0, TurnZ = 1, ShiftX = 2, ShiftY = 3, Zoom = 4;
 const GlVokKoorPlosk FigureColor{0, 1, 1, 0.9};
 
@@ -89,18 +89,19 @@ std::size_t PointCount(int32_t depth) {
 std::vector<float> Floats;
 
 void KeepFloats(const GlVokWndUserMemory& m) {
-    Floats.resize(3 * m.Points.size());
-    for (std::size_t i = 0; i < m.Points.size(); ++i) {
-        Floats[3 * i] = float(m.Points[i].x);
-        Floats[3 * i + 1] = float(m.Points[i].y);
-        Floats[3 * i + 2] = float(m.Points[i].z);
+    const std::vector<GlVokKoor>& points = KohFigure(m);
+    Floats.resize(3 * points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Floats[3 * i] = float(points[i].x);
+        Floats[3 * i + 1] = float(points[i].y);
+        Floats[3 * i + 2] = float(points[i].z);
     }
 }
 
 // The figure anew for the window's depth and type (the base hexagon turned for type 4).
 void Rebuild(GlVokWnd*& h, GlVokWndUserMemory& m) {
-    m.Points.clear();
-    Koh6UBuild(h, zoz::KohBaseHexagon(m.Ints1[Type]), m.Ints1[Depth]);
+    KohFigure(m).clear();
+    Koh6UBuild(h, zoz::KohBaseHexagon(KohType(m)), KohDepth(m));
     KeepFloats(m);
 }
 
@@ -122,32 +123,25 @@ const uint32_t* Loops(std::size_t hexagons) {
 }
 
 void Draw(const GlVokWndUserMemory& m) {
-    const std::size_t hexagons = m.Points.size() / 6;
+    const std::size_t count = KohFigure(m).size(), hexagons = count / 6;
     DisableTexturing();
     SetColor(FigureColor);
     if (hexagons == 0) return;
     const uint32_t* indices = Loops(hexagons);
-    if (Floats.size() != 3 * m.Points.size()) KeepFloats(m);
+    if (Floats.size() != 3 * count) KeepFloats(m);
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, Floats.data());
-    glDrawRangeElements(GL_LINES, 0, GLuint(m.Points.size() - 1), GLsizei(hexagons * 12), GL_UNSIGNED_INT,
-                        indices);
+    glDrawRangeElements(GL_LINES, 0, GLuint(count - 1), GLsizei(hexagons * 12), GL_UNSIGNED_INT, indices);
     glPopClientAttrib();
 }
 
 void FollowMouse(GlVokWndUserMemory& m) {
-    std::array<double, 5>& cam = m.Camera;
+    std::array<double, 5>& cam = KohCamera(m);
     GlVokKoor2f d;
     GetMouseSlot(1, d);
-    if (MouseButtonHeld(3)) {
-        cam[TurnZ] -= d.x / 3;
-        cam[TurnX] -= d.y / 3;
-    }
-    if (MouseButtonHeld(1)) {
-        cam[ShiftY] += d.y / 170;
-        cam[ShiftX] -= d.x / 170;
-    }
+    if (MouseButtonHeld(3)) zoz::DragTurn(cam[TurnZ], cam[TurnX], d);
+    if (MouseButtonHeld(1)) zoz::DragPan(cam[ShiftX], cam[ShiftY], d);
     if (InputState.MouseWheel == 1) cam[Zoom] *= 1.1;
     if (InputState.MouseWheel == -1) cam[Zoom] *= 0.9;
 }
@@ -170,11 +164,12 @@ const char* zoz::KohTypeName(int32_t type) {
 
 void Koh6UBuild(GlVokWnd* wnd, const KohHexagon& hexagon, int32_t depth) {
     GlVokWndUserMemory* m = WndUserMemory(wnd);
-    if (!m || m->Ints1.size() < 2) return;
-    const int32_t type = m->Ints1[Type];
+    if (!m || m->Ints1.size() < 2) return; // the type's slot
+    const int32_t type = KohType(*m);
     if (depth > 1 && (type < 1 || type > 4)) return;
-    if (depth <= zoz::KohMaxDepth) m->Points.reserve(m->Points.size() + PointCount(depth));
-    BuildInto(m->Points, hexagon, depth, type);
+    std::vector<GlVokKoor>& points = KohFigure(*m);
+    if (depth <= zoz::KohMaxDepth) points.reserve(points.size() + PointCount(depth));
+    BuildInto(points, hexagon, depth, type);
 }
 
 void ProgrammaKoh6UStart(GlVokWnd*) {
@@ -183,7 +178,11 @@ void ProgrammaKoh6UStart(GlVokWnd*) {
     WndSetOwner(NewWnd, Owner);
     WndSetProc(NewWnd, Koh6UFrame);
     WndSetProgramKind(NewWnd, zoz::ProgramKindViewer);
-    if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) m->Ints1 = {2, 1, 0};
+    if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) {
+        m->Ints1.assign(zoz::KohIntCount, 0);
+        KohDepth(*m) = 2;
+        KohType(*m) = 1;
+    }
     WndAddButtonNoProc(NewWnd, {6, 50}, {60, 100}, "+");
     WndAddButtonNoProc(NewWnd, {70, 50}, {124, 100}, "-");
     WndAddButtonNoProc(NewWnd, {6, 170}, {124, 210},
@@ -199,34 +198,34 @@ void ProgrammaKoh6UStart(GlVokWnd*) {
 void Koh6UFrame(GlVokWnd* wnd) {
     GlVokWnd* h = wnd;
     GlVokWndUserMemory* m = WndUserMemory(h);
-    if (!m || m->Ints1.size() < 3) return;
-    std::vector<int32_t>& s = m->Ints1;
-    if (s[Built] == 0) {
-        m->Points.clear();
-        Koh6UBuild(h, zoz::KohBaseHexagon(1), s[Depth]);
+    if (!m || m->Ints1.size() < zoz::KohIntCount) return;
+    int32_t &depth = KohDepth(*m), &type = KohType(*m);
+    if (KohBuilt(*m) == 0) {
+        KohFigure(*m).clear();
+        Koh6UBuild(h, zoz::KohBaseHexagon(1), depth);
         KeepFloats(*m);
-        m->Camera = {0, 0, 0, 0, 1};
-        s[Built] = 1;
+        KohCamera(*m) = {0, 0, 0, 0, 1};
+        KohBuilt(*m) = 1;
     }
-    const std::array<double, 5>& cam = m->Camera;
+    const std::array<double, 5>& cam = KohCamera(*m);
     if (zoz::PlatformHasWindow()) {
         glTranslatef(float(cam[ShiftX]), float(cam[ShiftY]), float(-6 * cam[Zoom]));
         glRotatef(float(cam[TurnX]), 1, 0, 0);
         glRotatef(float(cam[TurnZ]), 0, 0, 1);
     }
-    if (WndButtonClicked(h, 1) && s[Depth] < zoz::KohMaxDepth) {
-        ++s[Depth];
+    if (WndButtonClicked(h, 1) && depth < zoz::KohMaxDepth) {
+        ++depth;
         Rebuild(h, *m);
-        SetDepthText(h, s[Depth]);
+        SetDepthText(h, depth);
     }
-    if (WndButtonClicked(h, 2) && s[Depth] > 1) {
-        --s[Depth];
+    if (WndButtonClicked(h, 2) && depth > 1) {
+        --depth;
         Rebuild(h, *m);
-        SetDepthText(h, s[Depth]);
+        SetDepthText(h, depth);
     }
     if (WndButtonClicked(h, 3)) {
-        s[Type] = s[Type] >= 4 ? 1 : s[Type] + 1;
-        WndSetText(h, 2, zoz::KohTypeName(s[Type]));
+        type = type >= 4 ? 1 : type + 1;
+        WndSetText(h, 2, zoz::KohTypeName(type));
         Rebuild(h, *m);
     }
     if (zoz::PlatformHasWindow()) Draw(*m);

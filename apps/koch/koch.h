@@ -5,16 +5,33 @@
 // window holds "+" and "-" for the depth and a button that cycles the type; the mouse turns, moves
 // and zooms the figure.
 //
-// All state lives in the control window's user memory:
-//   Ints1    [0] depth (at least 1), [1] type 1..4, [2] 1 once the figure was built
-//   Points   the figure: six consecutive points per hexagon; rebuilt only by the buttons
-//   Camera   turn about x, turn about z (degrees), shift x, shift y, zoom factor
+// All state lives in the control window's user memory, reached through the accessors below:
+//   Ints1    [0] depth, at least 1 (KohDepth), [1] type 1..4 (KohType), [2] 1 once the figure was
+//            built (KohBuilt)
+//   Points   the figure (KohFigure): six consecutive points per hexagon; rebuilt only by the buttons
+//   Camera   turn about x, turn about z (degrees), shift x, shift y, zoom factor (KohCamera)
 #include <array>
 #include <cstdint>
 
 #include "platform/koor.h"
+#include "toolkit/window/window.h"
 
-struct GlVokWnd;
+// The state fields, on a (const) user memory; KohDepth, KohType and KohBuilt need KohIntCount ints.
+template <zoz::UserMemoryRef M> auto& KohDepth(M& m) {
+    return m.Ints1[0];
+}
+template <zoz::UserMemoryRef M> auto& KohType(M& m) {
+    return m.Ints1[1];
+}
+template <zoz::UserMemoryRef M> auto& KohBuilt(M& m) {
+    return m.Ints1[2];
+}
+template <zoz::UserMemoryRef M> auto& KohFigure(M& m) {
+    return m.Points;
+}
+template <zoz::UserMemoryRef M> auto& KohCamera(M& m) {
+    return m.Camera;
+}
 
 using KohHexagon = std::array<GlVokKoor, 6>;
 
@@ -29,6 +46,8 @@ void Koh6UFrame(GlVokWnd* wnd);
 void Koh6UBuild(GlVokWnd* wnd, const KohHexagon& hexagon, int32_t depth);
 
 namespace zoz {
+
+constexpr std::size_t KohIntCount = 3;
 
 // "+" does nothing at this depth: 19683 hexagons, 118098 points.
 constexpr int32_t KohMaxDepth = 10;

@@ -14,6 +14,7 @@
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/mesh.h"
 #include "toolkit/geometry/primitives.h"
+#include "toolkit/geometry/view_drag.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/check_box.h"
 #include "toolkit/widgets/combo_box.h"
@@ -92,8 +93,8 @@ void BuildInto(std::vector<GlVokKoor>& out, const std::vector<double>& angles, i
 // Buttons "-" and "+": N by one, the angle array two entries shorter or longer with it. Returns
 // the change, -1, 0 or +1.
 int32_t StepDimension(GlVokWnd*& h, GlVokWndUserMemory& m) {
-    int32_t& n = m.Ints1[0];
-    std::vector<double>& angles = m.Reals1;
+    int32_t& n = NCubeN(m);
+    std::vector<double>& angles = NCubeAngles(m);
     int32_t change = 0;
     if (WndButtonClicked(h, 1) && n > 3) {
         --n;
@@ -113,7 +114,7 @@ int32_t StepDimension(GlVokWnd*& h, GlVokWndUserMemory& m) {
 void StepSpeeds(GlVokWnd*& h, GlVokWndUserMemory& m) {
     const bool faster = WndButtonClicked(h, 3), slower = WndButtonClicked(h, 4),
                fresh = WndButtonClicked(h, 5);
-    for (double& s : m.Reals2) {
+    for (double& s : NCubeSpeeds(m)) {
         if (faster) s *= 1.2;
         if (slower) s *= 0.8;
         if (fresh) s = zoz::NCubeRandom(10) / 3.0;
@@ -121,13 +122,13 @@ void StepSpeeds(GlVokWnd*& h, GlVokWndUserMemory& m) {
 }
 
 void RebuildSpeeds(GlVokWndUserMemory& m, int32_t mode) {
-    std::vector<double>& s = m.Reals2;
+    std::vector<double>& s = NCubeSpeeds(m);
     s.clear();
     if (mode == ModeCamera || mode == ModeAll)
         for (int i = 0; i < 2; ++i)
             s.push_back(zoz::NCubeRandom(5) / 3.0);
     if (mode == ModeAngles || mode == ModeAll)
-        for (std::size_t i = 0; i < m.Reals1.size(); ++i)
+        for (std::size_t i = 0; i < NCubeAngles(m).size(); ++i)
             s.push_back(zoz::NCubeRandom(10) / 3.0);
 }
 
@@ -143,8 +144,8 @@ void SetNumberText(GlVokWnd*& h, int32_t index, std::string_view before, int64_t
 // After N or the chosen mode changed: the texts, the combo box closed, the mode and its speeds.
 void Refresh(GlVokWnd*& h, GlVokWndUserMemory& m, int32_t change) {
     const int32_t selection = WndGetComboIndex(h, 1);
-    if (change == 0 && selection == m.Ints1[1]) return;
-    const int32_t n = m.Ints1[0];
+    if (change == 0 && selection == NCubeMode(m)) return;
+    const int32_t n = NCubeN(m);
     SetNumberText(h, 1, "N=", n, "");
     if (GlVokWndComboBox* box = zoz::WidgetAt(h, &GlVokWnd::ComboBoxes, 1)) {
         box->Items.clear();
@@ -154,9 +155,9 @@ void Refresh(GlVokWnd*& h, GlVokWndUserMemory& m, int32_t change) {
         box->Unfold = 0;
     }
     SetNumberText(h, 4, "", n, PerPointWords);
-    m.Ints1[1] = ModeNone;
+    NCubeMode(m) = ModeNone;
     if (change == 0 && selection == ModeNone) return;
-    m.Ints1[1] = selection;
+    NCubeMode(m) = selection;
     RebuildSpeeds(m, selection);
 }
 
@@ -166,9 +167,9 @@ double Turned(double angle, double step) {
 }
 
 void Rotate(GlVokWndUserMemory& m) {
-    const int32_t mode = m.Ints1[1];
-    const std::vector<double>& s = m.Reals2;
-    std::array<double, 5>& cam = m.Camera;
+    const int32_t mode = NCubeMode(m);
+    const std::vector<double>& s = NCubeSpeeds(m);
+    std::array<double, 5>& cam = NCubeCamera(m);
     std::size_t first = 0; // the first speed of the angles
     if ((mode == ModeCamera || mode == ModeAll) && s.size() >= 2) {
         cam[Pitch] = Turned(cam[Pitch], s[0]);
@@ -176,22 +177,16 @@ void Rotate(GlVokWndUserMemory& m) {
         first = 2;
     }
     if (mode == ModeAngles || mode == ModeAll)
-        for (std::size_t i = 0; i < m.Reals1.size() && first + i < s.size(); ++i)
-            m.Reals1[i] = Turned(m.Reals1[i], s[first + i]);
+        for (std::size_t i = 0; i < NCubeAngles(m).size() && first + i < s.size(); ++i)
+            NCubeAngles(m)[i] = Turned(NCubeAngles(m)[i], s[first + i]);
 }
 
 void FollowMouse(GlVokWndUserMemory& m) {
-    std::array<double, 5>& cam = m.Camera;
+    std::array<double, 5>& cam = NCubeCamera(m);
     GlVokKoor2f d;
     GetMouseSlot(1, d);
-    if (MouseButtonHeld(3)) {
-        cam[Yaw] -= d.x / 3.0;
-        cam[Pitch] -= d.y / 3.0;
-    }
-    if (MouseButtonHeld(1)) {
-        cam[PanY] += d.y / 170.0;
-        cam[PanX] -= d.x / 170.0;
-    }
+    if (MouseButtonHeld(3)) zoz::DragTurn(cam[Yaw], cam[Pitch], d);
+    if (MouseButtonHeld(1)) zoz::DragPan(cam[PanX], cam[PanY], d);
     const double step = KeyDown(VK_SHIFT) ? 0.35 : 0.08;
     if (InputState.MouseWheel == -1) cam[Zoom] += step;
     if (InputState.MouseWheel == 1) cam[Zoom] -= step;
@@ -200,37 +195,37 @@ void FollowMouse(GlVokWndUserMemory& m) {
 // The vertices centred on the origin, built again only when N or an angle changed.
 void UpdateVertices(GlVokWnd* wnd, GlVokWndUserMemory& m) {
     zoz::NCubeGlobals& g = zoz::NCube;
-    const int32_t n = m.Ints1[0];
+    std::vector<GlVokKoor>& points = NCubeVertices(m);
+    const int32_t n = NCubeN(m);
     const bool valid = n >= 3 && n <= zoz::NCubeMaxN;
     const std::size_t count = valid ? std::size_t(IntPower(2, n)) : 0;
-    if (g.BuiltFor == wnd && g.BuiltN == n && g.BuiltAngles == m.Reals1 && m.Points.size() == count &&
+    if (g.BuiltFor == wnd && g.BuiltN == n && g.BuiltAngles == NCubeAngles(m) && points.size() == count &&
         g.Floats.size() == 3 * count)
         return;
-    m.Points.clear();
-    GlVokWnd* h = wnd;
-    NCubeBuild(n, {}, h);
-    if (!m.Points.empty()) {
+    points.clear();
+    NCubeBuild(n, {}, wnd);
+    if (!points.empty()) {
         GlVokKoor mean;
-        for (const GlVokKoor& p : m.Points)
+        for (const GlVokKoor& p : points)
             KoorAdd(mean, p);
-        KoorScale(mean, -1.0 / double(m.Points.size()));
-        for (GlVokKoor& p : m.Points)
+        KoorScale(mean, -1.0 / double(points.size()));
+        for (GlVokKoor& p : points)
             KoorAdd(p, mean);
     }
     // The edges go to GL as floats, as it would convert them itself every frame.
-    g.Floats.resize(3 * m.Points.size());
-    for (std::size_t i = 0; i < m.Points.size(); ++i) {
-        g.Floats[3 * i] = float(m.Points[i].x);
-        g.Floats[3 * i + 1] = float(m.Points[i].y);
-        g.Floats[3 * i + 2] = float(m.Points[i].z);
+    g.Floats.resize(3 * points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        g.Floats[3 * i] = float(points[i].x);
+        g.Floats[3 * i + 1] = float(points[i].y);
+        g.Floats[3 * i + 2] = float(points[i].z);
     }
     g.BuiltFor = wnd;
     g.BuiltN = n;
-    g.BuiltAngles = m.Reals1;
+    g.BuiltAngles = NCubeAngles(m);
 }
 
 void Draw(GlVokWnd*& h, const GlVokWndUserMemory& m, const std::vector<uint32_t>& edges) {
-    const std::array<double, 5>& cam = m.Camera;
+    const std::array<double, 5>& cam = NCubeCamera(m);
     glLoadIdentity();
     glTranslatef(float(cam[PanX]), float(cam[PanY]), float(cam[Zoom] - 6.0));
     glRotatef(float(cam[Pitch]), 1, 0, 0);
@@ -246,11 +241,12 @@ void Draw(GlVokWnd*& h, const GlVokWndUserMemory& m, const std::vector<uint32_t>
     }
 
     SetColor(EdgeColor);
-    if (!edges.empty() && !m.Points.empty() && zoz::NCube.Floats.size() == 3 * m.Points.size()) {
+    const std::size_t count = NCubeVertices(m).size();
+    if (!edges.empty() && count != 0 && zoz::NCube.Floats.size() == 3 * count) {
         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
         glEnableClientState(GL_VERTEX_ARRAY);
         glVertexPointer(3, GL_FLOAT, 0, zoz::NCube.Floats.data());
-        glDrawRangeElements(GL_LINES, 0, GLuint(m.Points.size() - 1), GLsizei(edges.size()), GL_UNSIGNED_INT,
+        glDrawRangeElements(GL_LINES, 0, GLuint(count - 1), GLsizei(edges.size()), GL_UNSIGNED_INT,
                             edges.data());
         glPopClientAttrib();
     }
@@ -265,8 +261,8 @@ void Draw(GlVokWnd*& h, const GlVokWndUserMemory& m, const std::vector<uint32_t>
         DrawLine({0, AxisReach, 0}, {0, -AxisReach, 0});
         DrawLine({AxisReach, 0, 0}, {-AxisReach, 0, 0});
         glBegin(GL_LINES);
-        for (int32_t d = 4; d <= m.Ints1[0]; ++d) {
-            GlVokKoor e = Direction(m.Reals1, d), f = e;
+        for (int32_t d = 4; d <= NCubeN(m); ++d) {
+            GlVokKoor e = Direction(NCubeAngles(m), d), f = e;
             KoorScale(e, AxisReach);
             KoorScale(f, -AxisReach);
             VertexKoorRef(e);
@@ -293,8 +289,9 @@ int64_t IntPower(int32_t a, int32_t n) {
 void NCubeBuild(int32_t n, const GlVokKoor& origin, GlVokWnd* wnd) {
     GlVokWndUserMemory* m = WndUserMemory(wnd);
     if (!m || n < 3 || n > zoz::NCubeMaxN) return;
-    m->Points.reserve(m->Points.size() + std::size_t(IntPower(2, n)));
-    BuildInto(m->Points, m->Reals1, n, origin);
+    std::vector<GlVokKoor>& points = NCubeVertices(*m);
+    points.reserve(points.size() + std::size_t(IntPower(2, n)));
+    BuildInto(points, NCubeAngles(*m), n, origin);
 }
 
 const std::vector<uint32_t>& zoz::NCubeEdges(int32_t n) {
@@ -371,7 +368,10 @@ void NDProgramStart(GlVokWnd*) {
     WndAddText(NewWnd, {25, 310}, {192, 325},
                "\xCF\xEE\xEA\xE0\xE7\xFB\xE2\xE0\xF2\xFC \xF2\xEE\xF7\xEA\xE8");
     WndAddButton(NewWnd, {8, 435}, {192, 465}, "\xC2\xFB\xF5\xEE\xE4", CloseWndCallback);
-    if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) m->Ints1 = {3, 0};
+    if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) {
+        m->Ints1.assign(zoz::NCubeIntCount, 0);
+        NCubeN(*m) = 3;
+    }
     WndSetRect(NewWnd, 1, {10, 0});
     WndDetach(NewWnd);
     zoz::NCube.Random.seed(uint32_t(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -380,15 +380,15 @@ void NDProgramStart(GlVokWnd*) {
 void NCubeFrame(GlVokWnd* wnd) {
     GlVokWnd* h = wnd;
     GlVokWndUserMemory* m = WndUserMemory(h);
-    if (!m || m->Ints1.size() < 2) return;
+    if (!m || m->Ints1.size() < zoz::NCubeIntCount) return;
     const int32_t change = StepDimension(h, *m);
     StepSpeeds(h, *m);
     Refresh(h, *m, change);
     Rotate(*m);
     FollowMouse(*m);
     UpdateVertices(wnd, *m);
-    const std::vector<uint32_t>& edges = zoz::NCubeEdges(m->Ints1[0]);
-    SetNumberText(h, 2, "", int64_t(m->Points.size()), PointsWord);
+    const std::vector<uint32_t>& edges = zoz::NCubeEdges(NCubeN(*m));
+    SetNumberText(h, 2, "", int64_t(NCubeVertices(*m).size()), PointsWord);
     SetNumberText(h, 3, "", int64_t(edges.size() / 2), EdgesWord);
     if (zoz::PlatformHasWindow()) Draw(h, *m, edges);
 }

@@ -3,21 +3,42 @@
 // space, turning in the shell's view, with a small control window for N, the rotation mode and
 // speeds, the axes and the vertex marks, and the counts of vertices and edges.
 //
-// All state lives in the control window's user memory:
-//   Ints1    [0] N, [1] the rotation mode last taken from the combo box (0 at start)
-//   Reals1   angles in degrees, two per dimension d above 3: [2d - 8] is b, [2d - 7] is a; the
-//            dimension's direction is e_d = (cos a, sin a, cos b)
-//   Reals2   speeds in degrees per frame: mode 1 the two camera speeds, mode 2 one per angle,
-//            mode 3 both, mode 4 none
-//   Points   the vertices, centred on the origin; rebuilt only when N or an angle changed
-//   Camera   yaw, pitch (degrees), pan x, pan y, zoom
+// All state lives in the control window's user memory, reached through the accessors below:
+//   Ints1    [0] N (NCubeN), [1] the rotation mode last taken from the combo box, 0 at start
+//            (NCubeMode)
+//   Reals1   angles in degrees (NCubeAngles), two per dimension d above 3: [2d - 8] is b,
+//            [2d - 7] is a; the dimension's direction is e_d = (cos a, sin a, cos b)
+//   Reals2   speeds in degrees per frame (NCubeSpeeds): mode 1 the two camera speeds, mode 2 one
+//            per angle, mode 3 both, mode 4 none
+//   Points   the vertices, centred on the origin (NCubeVertices); rebuilt only when N or an angle
+//            changed
+//   Camera   yaw, pitch (degrees), pan x, pan y, zoom (NCubeCamera)
 #include <cstdint>
 #include <random>
 #include <vector>
 
 #include "platform/koor.h"
+#include "toolkit/window/window.h"
 
-struct GlVokWnd;
+// The state fields, on a (const) user memory; NCubeN and NCubeMode need NCubeIntCount ints.
+template <zoz::UserMemoryRef M> auto& NCubeN(M& m) {
+    return m.Ints1[0];
+}
+template <zoz::UserMemoryRef M> auto& NCubeMode(M& m) {
+    return m.Ints1[1];
+}
+template <zoz::UserMemoryRef M> auto& NCubeAngles(M& m) {
+    return m.Reals1;
+}
+template <zoz::UserMemoryRef M> auto& NCubeSpeeds(M& m) {
+    return m.Reals2;
+}
+template <zoz::UserMemoryRef M> auto& NCubeVertices(M& m) {
+    return m.Points;
+}
+template <zoz::UserMemoryRef M> auto& NCubeCamera(M& m) {
+    return m.Camera;
+}
 
 // Opens the viewer's window unless a program of the same kind or the board is open. The owner
 // (the menu's window when started from a menu) is ignored.
@@ -32,6 +53,8 @@ void NCubeBuild(int32_t n, const GlVokKoor& origin, GlVokWnd* wnd);
 int64_t IntPower(int32_t a, int32_t n);
 
 namespace zoz {
+
+constexpr std::size_t NCubeIntCount = 2;
 
 // "+" does nothing at this N: 4096 vertices and 24576 edges are drawn every frame there.
 constexpr int32_t NCubeMaxN = 12;

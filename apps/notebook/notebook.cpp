@@ -70,8 +70,7 @@ constexpr char kContactGone[] =
 constexpr char kPlaceholder[] = "UN";
 
 GlVokWndUserMemory* Memory(GlVokWnd* w) {
-    GlVokWnd* h = w;
-    return WndUserMemory(h);
+    return WndUserMemory(w);
 }
 
 // The contacts window's notebook name and chosen contact; nil for any other window.
@@ -84,7 +83,7 @@ GlVokWndUserMemory* ContactsMemory(GlVokWnd* contacts) {
 GlVokWnd* OwnerOf(GlVokWnd* contactWindow) {
     GlVokWndUserMemory* m = Memory(contactWindow);
     if (!m || m->Pointers.size() != 1 || m->Ints1.size() != 2) return nullptr;
-    auto* contacts = static_cast<GlVokWnd*>(m->Pointers[0]);
+    GlVokWnd* contacts = ContactsWindowOf(*m);
     return zoz::WndAlive(contacts) && !contacts->Closing && ContactsMemory(contacts) ? contacts : nullptr;
 }
 
@@ -92,8 +91,9 @@ GlVokWnd* OwnerOf(GlVokWnd* contactWindow) {
 GlVokFriend* ChosenOf(GlVokWnd* contacts) {
     GlVokWndUserMemory* m = ContactsMemory(contacts);
     if (!m) return nullptr;
-    const int32_t n = m->Ints1[0];
-    return n >= 1 && std::size_t(n) <= m->Friends.size() ? &m->Friends[std::size_t(n) - 1] : nullptr;
+    const int32_t n = NotebookChosen(*m);
+    std::vector<GlVokFriend>& friends = NotebookContacts(*m);
+    return n >= 1 && std::size_t(n) <= friends.size() ? &friends[std::size_t(n) - 1] : nullptr;
 }
 
 std::vector<std::string> Fields(const GlVokFriend& f) {
@@ -103,7 +103,7 @@ std::vector<std::string> Fields(const GlVokFriend& f) {
 bool OpenElsewhere(std::string_view name) {
     for (GlVokWnd* w : WndList)
         if (w->Proc == NotebookWindowProc && !w->Closing)
-            if (GlVokWndUserMemory* m = ContactsMemory(w); m && zoz::SameTextNoCase(m->Texts1[0], name))
+            if (GlVokWndUserMemory* m = ContactsMemory(w); m && zoz::SameTextNoCase(NotebookName(*m), name))
                 return true;
     return false;
 }
@@ -120,8 +120,8 @@ GlVokFriend FromEdits(GlVokWnd* window, const GlVokFriend* old) {
     f.Number = WndGetEditText(h, 4);
     f.AvatarFile = WndGetEditText(h, 5);
     f.AvatarTexture = 0;
-    if (m->Ints1[1] != 0 && m->Texts1.size() == 1 && f.AvatarFile == m->Texts1[0])
-        f.AvatarTexture = m->Ints1[1];
+    if (ContactTexture(*m) != 0 && m->Texts1.size() == 1 && f.AvatarFile == ContactPickedPath(*m))
+        f.AvatarTexture = ContactTexture(*m);
     else if (old && f.AvatarFile == old->AvatarFile)
         f.AvatarTexture = old->AvatarTexture;
     return f;
@@ -131,9 +131,8 @@ void SaveAndClose(GlVokWnd* window, GlVokWnd* contacts, int32_t changed,
                   const std::vector<GlVokFriend>& before) {
     GlVokWndUserMemory* m = ContactsMemory(contacts);
     // A failed save keeps the window open, so the typed fields can be saved again.
-    if (!zoz::NotebookSaveChange(contacts, zoz::NotebookContainer(m->Texts1[0]), changed, before)) return;
-    GlVokWnd* h = window;
-    WndClose(h);
+    if (!zoz::NotebookSaveChange(contacts, zoz::NotebookContainer(NotebookName(*m)), changed, before)) return;
+    WndClose(window);
 }
 
 // The new and the edit window: one layout, filled from `contact` (empty for a new one).
@@ -163,7 +162,7 @@ void ContactWindow(GlVokWnd* contacts, const char* caption, const GlVokFriend& c
     m->Pointers = {contacts};
     m->Ints1 = {chosen, 0};
     m->Texts1 = {std::string()};
-    if (chosen != 0) m->Texts2 = Fields(contact);
+    if (chosen != 0) ContactOpenedAs(*m) = Fields(contact);
     WndDetach(NewWnd);
 }
 
@@ -226,10 +225,10 @@ void NotebookCreateClick(GlVokWnd* entry) {
 void NotebookLoadClick(GlVokWnd* entry) {
     GlVokWnd* h = entry;
     GlVokWndUserMemory* m = Memory(entry);
-    if (!m || m->Flags.empty() || !m->Flags[0]) return;
+    if (!m || m->Flags.empty() || !NotebookListed(*m)) return;
     const int32_t item = WndGetComboIndex(h, 1);
-    if (item < 1 || std::size_t(item) > m->Texts1.size()) return;
-    NotebookWindow(entry, m->Texts1[std::size_t(item) - 1] + zoz::NotebookExtension);
+    if (item < 1 || std::size_t(item) > NotebookNames(*m).size()) return;
+    NotebookWindow(entry, NotebookNames(*m)[std::size_t(item) - 1] + zoz::NotebookExtension);
 }
 
 void NotebookWindow(GlVokWnd* entry, std::string_view fileName) {
@@ -249,7 +248,7 @@ void NotebookWindow(GlVokWnd* entry, std::string_view fileName) {
     WndSetProc(NewWnd, NotebookWindowProc);
     WndAddListBox(NewWnd, {10, 50}, {390, 590}, 1, {30, 20});
     GlVokWndUserMemory* m = WndUserMemory(NewWnd);
-    m->Friends = std::move(contacts);
+    NotebookContacts(*m) = std::move(contacts);
     m->Ints1 = {0};
     m->Texts1 = {name};
     NotebookRefreshList(w);
@@ -266,8 +265,9 @@ void NotebookWindowProc(GlVokWnd* contacts) {
     const int32_t take = WndTakeListClick(h, 1);
     if (take == 0) {
         NewContactMenu(contacts);
-    } else if (const int32_t chosen = zoz::ChosenContact(take, box->FirstVisible, m->Friends.size())) {
-        m->Ints1[0] = chosen;
+    } else if (const int32_t chosen =
+                   zoz::ChosenContact(take, box->FirstVisible, NotebookContacts(*m).size())) {
+        NotebookChosen(*m) = chosen;
         ContactMenu(contacts);
     }
 }
@@ -300,7 +300,7 @@ void ContactWindowNew(GlVokWnd* contacts) {
 void ContactWindowEdit(GlVokWnd* contacts) {
     const GlVokFriend* f = ChosenOf(contacts);
     if (!f) return;
-    ContactWindow(contacts, kEditCaption, *f, ContactsMemory(contacts)->Ints1[0], kSaveChanges,
+    ContactWindow(contacts, kEditCaption, *f, NotebookChosen(*ContactsMemory(contacts)), kSaveChanges,
                   ContactSaveChanges);
 }
 
@@ -330,7 +330,7 @@ void ContactWindowView(GlVokWnd* contacts) {
 void ContactCreate(GlVokWnd* newWindow) {
     GlVokWnd* contacts = OwnerOf(newWindow);
     if (!contacts) return;
-    std::vector<GlVokFriend>& friends = ContactsMemory(contacts)->Friends;
+    std::vector<GlVokFriend>& friends = NotebookContacts(*ContactsMemory(contacts));
     const std::vector<GlVokFriend> before = friends;
     friends.push_back(FromEdits(newWindow, nullptr));
     SaveAndClose(newWindow, contacts, static_cast<int32_t>(friends.size()), before);
@@ -340,33 +340,34 @@ void ContactSaveChanges(GlVokWnd* editWindow) {
     GlVokWnd* contacts = OwnerOf(editWindow);
     if (!contacts) return;
     GlVokWndUserMemory* em = Memory(editWindow);
-    std::vector<GlVokFriend>& friends = ContactsMemory(contacts)->Friends;
+    std::vector<GlVokFriend>& friends = NotebookContacts(*ContactsMemory(contacts));
     // The contact this window opened with, where it is now: its place may have moved, and a
     // contact deleted or changed meanwhile is not overwritten.
     std::size_t at = friends.size();
-    const std::size_t was = std::size_t(em->Ints1[0]) - 1;
-    if (was < friends.size() && Fields(friends[was]) == em->Texts2)
+    const std::size_t was = std::size_t(ContactChosen(*em)) - 1;
+    if (was < friends.size() && Fields(friends[was]) == ContactOpenedAs(*em))
         at = was;
     else
         for (std::size_t i = 0; i < friends.size() && at == friends.size(); ++i)
-            if (Fields(friends[i]) == em->Texts2) at = i;
+            if (Fields(friends[i]) == ContactOpenedAs(*em)) at = i;
     if (at == friends.size()) {
         WndMessageBox(editWindow, MessageErrorCaption, kContactGone);
         return;
     }
     const std::vector<GlVokFriend> before = friends;
     friends[at] = FromEdits(editWindow, &before[at]);
-    em->Ints1[0] = static_cast<int32_t>(at) + 1;
+    ContactChosen(*em) = static_cast<int32_t>(at) + 1;
     SaveAndClose(editWindow, contacts, static_cast<int32_t>(at) + 1, before);
 }
 
 void ContactDelete(GlVokWnd* contacts) {
     GlVokWndUserMemory* m = ContactsMemory(contacts);
     if (!ChosenOf(contacts)) return;
-    const std::vector<GlVokFriend> before = m->Friends;
-    m->Friends.erase(m->Friends.begin() + (m->Ints1[0] - 1));
-    m->Ints1[0] = 0;
-    zoz::NotebookSaveChange(contacts, zoz::NotebookContainer(m->Texts1[0]), 0, before);
+    std::vector<GlVokFriend>& friends = NotebookContacts(*m);
+    const std::vector<GlVokFriend> before = friends;
+    friends.erase(friends.begin() + (NotebookChosen(*m) - 1));
+    NotebookChosen(*m) = 0;
+    zoz::NotebookSaveChange(contacts, zoz::NotebookContainer(NotebookName(*m)), 0, before);
 }
 
 void AvatarBrowse(GlVokWnd* window) {
@@ -379,8 +380,8 @@ bool AvatarChosen(std::string_view path, GlVokWnd* window, int32_t) {
     GlVokWnd* h = window;
     WndSetEditText(h, 5, path);
     const auto texture = zoz::NotebookLoadAvatar(path);
-    m->Ints1[1] = static_cast<int32_t>(texture);
-    m->Texts1[0] = std::string(path);
+    ContactTexture(*m) = static_cast<int32_t>(texture);
+    ContactPickedPath(*m) = std::string(path);
     WndSetImageTexture(h, 1, texture != 0 ? texture : TextureIdByName(kPlaceholder));
     return true;
 }

@@ -4,14 +4,49 @@
 // the list below the contacts), and the new, edit and view windows of a contact with the avatar
 // chosen through the file dialog. Storage is apps/notebook/storage.h.
 //
-// User memory: entry window Flags [a notebook was listed], Texts1 the listed names; contacts
-// window Ints1 [chosen contact], Texts1 [notebook name], Friends the contacts; new and edit
-// windows Pointers [contacts window], Ints1 [chosen contact (0 in the new window), picked
-// texture], Texts1 [picked path], Texts2 the edited contact as it was when the window opened.
+// User memory, reached through the accessors below: entry window Flags [a notebook was listed],
+// Texts1 the listed names; contacts window Ints1 [chosen contact], Texts1 [notebook name],
+// Friends the contacts; new and edit windows Pointers [contacts window], Ints1 [chosen contact
+// (0 in the new window), picked texture], Texts1 [picked path], Texts2 the edited contact as it
+// was when the window opened.
 #include <cstdint>
 #include <string_view>
 
-struct GlVokWnd;
+#include "toolkit/window/window.h"
+
+// The entry window's fields, on a (const) user memory; NotebookListed needs one flag.
+template <zoz::UserMemoryRef M> auto& NotebookListed(M& m) {
+    return m.Flags[0];
+}
+template <zoz::UserMemoryRef M> auto& NotebookNames(M& m) {
+    return m.Texts1;
+}
+// The contacts window's fields (one int, one text).
+template <zoz::UserMemoryRef M> auto& NotebookChosen(M& m) {
+    return m.Ints1[0];
+}
+template <zoz::UserMemoryRef M> auto& NotebookName(M& m) {
+    return m.Texts1[0];
+}
+template <zoz::UserMemoryRef M> auto& NotebookContacts(M& m) {
+    return m.Friends;
+}
+// The new and edit windows' fields (one pointer, two ints, one text).
+inline GlVokWnd* ContactsWindowOf(const GlVokWndUserMemory& m) {
+    return static_cast<GlVokWnd*>(m.Pointers[0]);
+}
+template <zoz::UserMemoryRef M> auto& ContactChosen(M& m) {
+    return m.Ints1[0];
+}
+template <zoz::UserMemoryRef M> auto& ContactTexture(M& m) {
+    return m.Ints1[1];
+}
+template <zoz::UserMemoryRef M> auto& ContactPickedPath(M& m) {
+    return m.Texts1[0];
+}
+template <zoz::UserMemoryRef M> auto& ContactOpenedAs(M& m) {
+    return m.Texts2;
+}
 
 // The program's entry (a menu action; owner is not used): opens the entry window.
 void ZapisnayaProgramStart(GlVokWnd* owner);

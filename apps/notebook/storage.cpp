@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include "apps/notebook/notebook.h"
 #include "platform/cp1251.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -115,9 +116,8 @@ bool ReadContactsFile(std::string_view folder, std::vector<GlVokFriend>& contact
 }
 
 std::vector<GlVokFriend>* ContactsOf(GlVokWnd* window) {
-    GlVokWnd* h = window;
-    GlVokWndUserMemory* m = WndUserMemory(h);
-    return m ? &m->Friends : nullptr;
+    GlVokWndUserMemory* m = WndUserMemory(window);
+    return m ? &NotebookContacts(*m) : nullptr;
 }
 
 } // namespace
@@ -264,15 +264,16 @@ void NotebookListBooks(GlVokWnd* entry) {
     GlVokWnd* h = entry;
     GlVokWndUserMemory* m = WndUserMemory(h);
     if (!m) return;
-    m->Texts1.clear();
+    std::vector<std::string>& names = NotebookNames(*m);
+    names.clear();
     for (const zoz::DirEntry& e :
          zoz::ListDir(std::string(zoz::NotebookFolder) + "*" + zoz::NotebookExtension)) {
         if (e.attr == zoz::FileAttrDirectory) continue;
-        m->Texts1.push_back(e.name.substr(0, e.name.size() - 4));
-        WndAddComboItem(h, 1, zoz::NameShown(m->Texts1.back()));
+        names.push_back(e.name.substr(0, e.name.size() - 4));
+        WndAddComboItem(h, 1, zoz::NameShown(names.back()));
     }
-    m->Flags.assign(1, m->Texts1.empty() ? 0 : 1);
-    if (m->Texts1.empty()) WndAddComboItem(h, 1, zoz::kNoRecords);
+    m->Flags.assign(1, names.empty() ? 0 : 1); // NotebookListed
+    if (names.empty()) WndAddComboItem(h, 1, zoz::kNoRecords);
     WndSetComboIndex(h, 1, 1);
 }
 

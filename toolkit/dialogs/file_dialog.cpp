@@ -40,14 +40,9 @@ constexpr GlVokKoorPlosk kFolderColor{1, 1, 0, 1};
 constexpr GlVokKoorPlosk kFileColor{1, 1, 1, 1};
 
 GlVokWndUserMemory* Memory(GlVokWnd* dialog) {
-    GlVokWnd* h = dialog;
-    GlVokWndUserMemory* m = WndUserMemory(h);
+    GlVokWndUserMemory* m = WndUserMemory(dialog);
     // A window that is not a file dialog (or one already torn down) has no state to act on.
-    return m && m->Pointers.size() == 2 && !m->Ints1.empty() ? m : nullptr;
-}
-
-int32_t Mode(const GlVokWndUserMemory& m) {
-    return m.Ints1[0];
+    return m && m->Pointers.size() == zoz::FileDlgPointerCount && !m->Ints1.empty() ? m : nullptr;
 }
 
 // Ё is no capital here: a name starting with it keeps its place like one starting with a digit.
@@ -65,22 +60,21 @@ bool ChangeFolder(GlVokWnd* dialog, GlVokWndUserMemory& m, const std::string& pa
         WndMessageBox(dialog, MessageErrorCaption, kTooLong);
         return false;
     }
-    m.Text = full;
+    FileDlgFolder(m) = full;
     FileDlgRescan(dialog);
     return true;
 }
 
 // The selected entry (0-based into the names), -1 when none is.
 int32_t SelectedEntry(GlVokWnd* dialog, const GlVokWndUserMemory& m) {
-    GlVokWnd* h = dialog;
-    const int32_t sel = WndGetListSelIndex(h, 1);
-    return sel >= 1 && std::size_t(sel) <= m.Texts2.size() && std::size_t(sel) <= m.Ints2.size() ? sel - 1
-                                                                                                 : -1;
+    const int32_t sel = WndGetListSelIndex(dialog, 1);
+    const std::size_t listed = std::min(FileDlgNames(m).size(), FileDlgAttrs(m).size());
+    return sel >= 1 && std::size_t(sel) <= listed ? sel - 1 : -1;
 }
 
 // The full path of entry i, or empty (with a message box) when it would pass 255 characters.
 std::string EntryPath(GlVokWnd* dialog, const GlVokWndUserMemory& m, int32_t i) {
-    std::string path = m.Text + m.Texts2[std::size_t(i)];
+    std::string path = FileDlgFolder(m) + FileDlgNames(m)[std::size_t(i)];
     if (path.size() <= zoz::ShortStrMax) return path;
     WndMessageBox(dialog, MessageErrorCaption, kTooLong);
     return {};
@@ -88,7 +82,7 @@ std::string EntryPath(GlVokWnd* dialog, const GlVokWndUserMemory& m, int32_t i) 
 
 void EraseSelected(GlVokWnd* dialog, GlVokWndUserMemory& m) {
     const int32_t i = SelectedEntry(dialog, m);
-    if (i < 0 || IsDirectoryAttr(m.Ints2[std::size_t(i)])) return;
+    if (i < 0 || IsDirectoryAttr(FileDlgAttrs(m)[std::size_t(i)])) return;
     const std::string path = EntryPath(dialog, m, i);
     if (path.empty()) return;
     // A file that cannot be erased is told, never the end of the program.
@@ -173,10 +167,10 @@ void WndOpenFileDialog(std::string_view title, FileDlgCallback callback, GlVokWn
     GlVokWndUserMemory* m = WndUserMemory(NewWnd);
     if (!m) return;
     m->Pointers = {reinterpret_cast<void*>(callback), owner};
-    m->Ints1 = {zoz::FileDlgFilterFiles};
+    m->Ints1 = {zoz::FileDlgFilterFiles}; // the mode
     for (const std::string& e : extensions)
-        m->Texts1.push_back(UpperCaseStr(e));
-    m->Text.clear();
+        FileDlgExtensions(*m).push_back(UpperCaseStr(e));
+    FileDlgFolder(*m).clear();
     WndLink(owner, dialog);
     WndAddEdit(NewWnd, {10, 45}, {490, 70}, "");
     WndAddListBox(NewWnd, {10, 75}, {490, 345}, 1, {12, 20});
@@ -197,18 +191,19 @@ void FileDlgRescan(GlVokWnd* dialog) {
     GlVokWndUserMemory* m = Memory(dialog);
     if (!m) return;
     GlVokWnd* h = dialog;
-    m->Text = zoz::FileDlgExpandPath(m->Text, zoz::CurrentFolder());
+    std::string& folder = FileDlgFolder(*m);
+    folder = zoz::FileDlgExpandPath(folder, zoz::CurrentFolder());
     WndClearListSel(h, 1);
-    WndSetEditText(h, 1, zoz::NameShown(m->Text));
-    m->Texts2.clear();
-    m->Ints2.clear();
+    WndSetEditText(h, 1, zoz::NameShown(folder));
+    FileDlgNames(*m).clear();
+    FileDlgAttrs(*m).clear();
     WndClearList(h, 1);
-    for (const zoz::DirEntry& e : zoz::FileDlgEntries(m->Text, Mode(*m), m->Texts1)) {
-        m->Texts2.push_back(e.name);
-        m->Ints2.push_back(e.attr);
-        const GlVokKoorPlosk& c = zoz::FileDlgInFilter(e.name, m->Texts1) ? kFilterColor
-                                  : IsDirectoryAttr(e.attr)               ? kFolderColor
-                                                                          : kFileColor;
+    for (const zoz::DirEntry& e : zoz::FileDlgEntries(folder, FileDlgMode(*m), FileDlgExtensions(*m))) {
+        FileDlgNames(*m).push_back(e.name);
+        FileDlgAttrs(*m).push_back(e.attr);
+        const GlVokKoorPlosk& c = zoz::FileDlgInFilter(e.name, FileDlgExtensions(*m)) ? kFilterColor
+                                  : IsDirectoryAttr(e.attr)                           ? kFolderColor
+                                                                                      : kFileColor;
         GlVokWndTextChv colors;
         MakeTextChv(c, colors);
         WndAddListItemColored(h, 1, e.shown, colors);
@@ -217,22 +212,22 @@ void FileDlgRescan(GlVokWnd* dialog) {
 
 void FileDlgSelect(GlVokWnd* dialog) {
     GlVokWndUserMemory* m = Memory(dialog);
-    if (!m || !m->Pointers[0]) return;
+    if (!m || !FileDlgCallbackOf(*m)) return;
     const int32_t i = SelectedEntry(dialog, *m);
     if (i < 0) return;
-    const std::string& name = m->Texts2[std::size_t(i)];
-    if (IsDirectoryAttr(m->Ints2[std::size_t(i)])) {
-        ChangeFolder(dialog, *m, m->Text + name + "\\");
+    const std::string& name = FileDlgNames(*m)[std::size_t(i)];
+    if (IsDirectoryAttr(FileDlgAttrs(*m)[std::size_t(i)])) {
+        ChangeFolder(dialog, *m, FileDlgFolder(*m) + name + "\\");
         return;
     }
-    if (!zoz::FileDlgInFilter(name, m->Texts1)) {
+    if (!zoz::FileDlgInFilter(name, FileDlgExtensions(*m))) {
         WndMessageBox(dialog, MessageErrorCaption, kWrongType);
         return;
     }
     const std::string path = EntryPath(dialog, *m, i);
     if (path.empty()) return;
-    auto callback = reinterpret_cast<FileDlgCallback>(m->Pointers[0]);
-    GlVokWnd* owner = static_cast<GlVokWnd*>(m->Pointers[1]);
+    const FileDlgCallback callback = FileDlgCallbackOf(*m);
+    GlVokWnd* owner = FileDlgOwner(*m);
     if (!zoz::WndAlive(owner)) owner = nullptr;
     if (!callback(path, owner, 1)) return;
     // The callback may have closed windows; act only on what is still open.
@@ -250,7 +245,7 @@ void FileDlgProc(GlVokWnd* dialog) {
     // While the path box (or any box of the dialog) is being edited, Backspace belongs to it.
     const bool editing = zoz::WndEditHasFocus && zoz::WndEditHasFocus(dialog);
     if (WndButtonClicked(h, kUpButton) || (top && key == VK_BACK && !editing)) {
-        ChangeFolder(dialog, *m, m->Text + "..\\");
+        ChangeFolder(dialog, *m, FileDlgFolder(*m) + "..\\");
         return;
     }
     if (top && key == VK_RETURN) {
@@ -258,8 +253,8 @@ void FileDlgProc(GlVokWnd* dialog) {
         if (!zoz::WndAlive(dialog) || dialog->Closing) return;
     }
     const int32_t mode = WndGetComboIndex(h, 1);
-    if (mode != Mode(*m)) {
-        m->Ints1[0] = mode;
+    if (mode != FileDlgMode(*m)) {
+        FileDlgMode(*m) = mode;
         FileDlgRescan(dialog);
     } else if (WndButtonClicked(h, kEraseButton)) {
         EraseSelected(dialog, *m);

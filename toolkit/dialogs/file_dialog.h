@@ -5,20 +5,44 @@
 // drawn and opened by their system names, so each entry names exactly one file on disk; a path
 // that would pass 255 characters is refused with a message box, never cut.
 //
-// Its state lives in the dialog window's user memory: Pointers [callback, owner], Ints1 [mode],
-// Texts1 the filter extensions upper-cased, Texts2 and Ints2 the listed names and attributes,
-// Text the current folder (a full system path ending with '\').
+// Its state lives in the dialog window's user memory, reached through the accessors below:
+// Pointers [callback, owner], Ints1 [mode], Texts1 the filter extensions upper-cased, Texts2 and
+// Ints2 the listed names and attributes, Text the current folder (a full system path ending
+// with '\').
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/files.h"
-
-struct GlVokWnd;
+#include "toolkit/window/window.h"
 
 // Called with the chosen file's full path, the owner and 1; true closes the dialog.
 using FileDlgCallback = bool (*)(std::string_view path, GlVokWnd* owner, int32_t mode);
+
+// The state fields, on a (const) user memory of a dialog (FileDlgPointerCount pointers, at least
+// one int).
+template <zoz::UserMemoryRef M> auto& FileDlgMode(M& m) {
+    return m.Ints1[0];
+}
+template <zoz::UserMemoryRef M> auto& FileDlgExtensions(M& m) {
+    return m.Texts1;
+}
+template <zoz::UserMemoryRef M> auto& FileDlgNames(M& m) {
+    return m.Texts2;
+}
+template <zoz::UserMemoryRef M> auto& FileDlgAttrs(M& m) {
+    return m.Ints2;
+}
+template <zoz::UserMemoryRef M> auto& FileDlgFolder(M& m) {
+    return m.Text;
+}
+inline FileDlgCallback FileDlgCallbackOf(const GlVokWndUserMemory& m) {
+    return reinterpret_cast<FileDlgCallback>(m.Pointers[0]);
+}
+inline GlVokWnd* FileDlgOwner(const GlVokWndUserMemory& m) {
+    return static_cast<GlVokWnd*>(m.Pointers[1]);
+}
 
 // Opens the dialog "Загрузка " + title in the current folder, linked to owner (may be nil), showing
 // files of the extensions (without the dot, any case). Buttons: 1 "Закрыть", 2 "Выбрать", 3
@@ -38,6 +62,7 @@ namespace zoz {
 
 constexpr int32_t FileDlgAllFiles = 1;
 constexpr int32_t FileDlgFilterFiles = 2;
+constexpr std::size_t FileDlgPointerCount = 2;
 
 // The full form of a system path against the current folder `current` (absolute, ending with
 // '\'): "." and ".." resolved, ".." at the root staying there; the result ends with '\'.

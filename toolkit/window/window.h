@@ -5,9 +5,11 @@
 // is in WndList: a nil handle, a nil window or one already destroyed does nothing, and getters
 // return nil, false or 0. Texts are Windows-1251 bytes, cut to 255.
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/koor.h"
@@ -52,6 +54,10 @@ struct GlVokWndUserMemory {
 };
 
 namespace zoz {
+// A (const) user memory: what the programs' named accessors of their scratch state take.
+template <class M>
+concept UserMemoryRef = std::same_as<std::remove_const_t<M>, GlVokWndUserMemory>;
+
 // Six colours: body fill, caption strip fill, body outline, caption strip outline, caption
 // text, and the colour made current before the buttons are drawn.
 using WndColorSet = std::array<GlVokKoorPlosk, 6>;
