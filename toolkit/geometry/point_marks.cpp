@@ -203,6 +203,7 @@ void GeodesicSphere(SphereMarkMesh& m, int frequency) {
 // Largest allowed distance, in pixels, between an outline-only ball's outline and a round one.
 constexpr double OutlinePixels = 0.5;
 
+// The module's state: the meshes of both kinds and the arrays of the last draw.
 struct PointMarksGlobals {
     MarkShape domes[CoarseCount];
     std::vector<MarkRun> runs;

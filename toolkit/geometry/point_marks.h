@@ -7,7 +7,9 @@
 
 namespace zoz {
 
-// What a coarser ball must keep of the point sphere besides its outline.
+// What a coarser ball must keep of the point sphere besides its outline. Two kinds of coarse ball,
+// since neither serves both: the geodesic spheres' faces dip inside the sphere too far for a depth
+// read, and the domes, turned to the eye ball by ball, cost more CPU for thousands of balls.
 enum class MarkDepth {
     // A depth read on it lands as close to the round sphere as on the point sphere (a view that picks
     // points by reading depth): small balls are domes turned toward the eye, their corners lifted
