@@ -1,5 +1,5 @@
 #include "apps/ncube/ncube.h"
-#include "apps/ncube/sphere_marks.h"
+#include "toolkit/geometry/point_marks.h"
 
 #include <GL/gl.h>
 #include <chrono>
@@ -235,7 +235,7 @@ void Draw(GlVokWnd*& h, const GlVokWndUserMemory& m, const std::vector<uint32_t>
     SetColor(MarkColor);
     if (WndGetCheckBox(h, 3)) {
         if (WndGetCheckBox(h, 2))
-            zoz::DrawSphereMarks(m.Points, SphereMark);
+            zoz::DrawPointSphereMarks(m.Points, SphereMark, zoz::MarkDepth::Outline);
         else
             DrawObj3TwoSidedAt(CubeMesh, m.Points, CubeMark);
     }

@@ -171,6 +171,28 @@ TEST_F(PointMarks, ASphereAtTheEyeIsDrawnWhole) {
     EXPECT_EQ(ReadPicture(), old);
 }
 
+TEST_F(PointMarks, AMirroredViewShowsEverySphere) {
+    // Mirrored, the faces wind the other way on screen: culling must not take the near ones.
+    const std::vector<GlVokKoor> at = Points(49);
+    View();
+    glScalef(-1, 1, 1);
+    for (const GlVokKoor& p : at)
+        DrawPointSphere(p, 0.05);
+    const Picture old = ReadPicture();
+    View();
+    glScalef(-1, 1, 1);
+    zoz::DrawPointSphereMarks(at, 0.05);
+    const Picture marks = ReadPicture();
+    int oldCovered = 0, covered = 0;
+    for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x) {
+            oldCovered += PixelOf(old, x, y) != 0;
+            covered += PixelOf(marks, x, y) != 0;
+        }
+    EXPECT_GT(oldCovered, 500);
+    EXPECT_GT(covered, oldCovered * 9 / 10);
+}
+
 TEST_F(PointMarks, NoPointsDrawNothing) {
     View();
     glEnable(GL_CULL_FACE);

@@ -1,7 +1,7 @@
-// The N-cube's balls drawn in one go, each at the detail its size on screen needs, against the
+// Outline-only balls drawn in one go, each at the detail its size on screen needs, against the
 // point sphere drawn at every vertex one at a time, in the shell's lit, blended perspective view:
 // the same picture but for pixels at a ball's outline.
-#include "apps/ncube/sphere_marks.h"
+#include "toolkit/geometry/point_marks.h"
 
 #include <GL/gl.h>
 
@@ -29,7 +29,7 @@ class SphereMarksGl : public zoz::test::GlMeshTest {
   protected:
     static void TearDownTestSuite() {
         GlMeshTest::TearDownTestSuite();
-        zoz::ResetSphereMarks();
+        zoz::ResetPointMarks();
         zoz::ResetMeshMarks();
     }
     void View(const GlVokKoor& pan) {
@@ -66,7 +66,7 @@ class SphereMarksGl : public zoz::test::GlMeshTest {
         DrawObj3TwoSidedAt(PointSphereMesh, at, size);
         const Picture old = ReadPicture();
         View(pan);
-        zoz::DrawSphereMarks(at, size);
+        zoz::DrawPointSphereMarks(at, size, zoz::MarkDepth::Outline);
         EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
         const Picture fresh = ReadPicture();
         moved = differ = 0;
@@ -127,7 +127,7 @@ TEST_F(SphereMarksGl, BallsAtTheEyeAsDrawnOneByOne) {
 TEST_F(SphereMarksGl, NoPointsDrawNothing) {
     View({});
     glEnable(GL_CULL_FACE);
-    zoz::DrawSphereMarks({}, 0.05);
+    zoz::DrawPointSphereMarks({}, 0.05, zoz::MarkDepth::Outline);
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE)) << "nothing touched";
 }
 

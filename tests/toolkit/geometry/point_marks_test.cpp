@@ -1,5 +1,5 @@
-// The balls' meshes and the choice of detail by size on screen.
-#include "apps/ncube/sphere_marks.h"
+// The outline-only balls' meshes and the choice of detail by size on screen.
+#include "toolkit/geometry/point_marks.h"
 
 #include <gtest/gtest.h>
 
