@@ -3,7 +3,6 @@
 #include "apps/board/frame.h"
 #include "apps/board/snapshots.h"
 #include "apps/ncube/ncube.h"
-#include "apps/ncube/sphere_marks.h"
 #include "apps/notebook/storage.h"
 #include "platform/shell.h"
 #include "shell/registry/registry.h"
@@ -28,7 +27,6 @@ void ResetEach(bool resources) {
     ResetWindowList();
     ResetNotebook();
     ResetNCube();
-    ResetSphereMarks();
     ResetSnapshots();
     ResetBoard();
     ResetProgramList();
