@@ -10,6 +10,7 @@
 #include "apps/board/snapshots.h"
 #include "platform/gl_window.h"
 #include "platform/input.h"
+#include "platform/text.h"
 #include "shell/wm/wm.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/plane.h"
@@ -32,10 +33,9 @@ constexpr int32_t LeftDown = 1, RightDown = 2, MiddleDown = 3;
 constexpr double SnapReach = 0.07;
 constexpr double WheelStep = 0.2, WheelStepShift = 0.65;
 
-constexpr char DeleteLine[] = "\xD3\xE4\xE0\xEB\xE8\xF2\xFC \xEB\xE8\xED\xE8\xFE"; // "Удалить линию"
-// "Удалить поверхность"
-constexpr char DeleteSurface[] = "\xD3\xE4\xE0\xEB\xE8\xF2\xFC \xEF\xEE\xE2\xE5\xF0\xF5\xED\xEE\xF1\xF2\xFC";
-constexpr char Cancel[] = "\xCE\xF2\xEC\xE5\xED\xE0"; // "Отмена"
+constexpr auto& DeleteLine = "Удалить линию"_w1251;
+constexpr auto& DeleteSurface = "Удалить поверхность"_w1251;
+constexpr auto& Cancel = "Отмена"_w1251;
 
 bool Drawing() {
     return zoz::PlatformHasWindow();

@@ -6,6 +6,7 @@
 #include "apps/board/save_file.h"
 #include "platform/files.h"
 #include "platform/shell.h"
+#include "platform/text.h"
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/text.h"
@@ -21,21 +22,16 @@ void ResetSnapshots() {
 namespace {
 
 constexpr char BufferFolder[] = "Buffer";
-constexpr char TitleImpossible[] = "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE"; // "Невозможно"
-// "Не удалось записать в буфер сохранений"
-constexpr char TextSnapshotFailed[] =
-    "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xE7\xE0\xEF\xE8\xF1\xE0\xF2\xFC "
-    "\xE2 \xE1\xF3\xF4\xE5\xF0 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE9";
-// "Сохранение в буфере повреждено"
-constexpr char TextSnapshotDamaged[] = "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE5 \xE2 \xE1\xF3\xF4\xE5\xF0\xE5 "
-                                       "\xEF\xEE\xE2\xF0\xE5\xE6\xE4\xE5\xED\xEE";
-constexpr char CaptionSaveBuffer[] = "\xCE \xC1\xF3\xF4\xE5\xF0\xE5"; // "О Буфере"
-constexpr char CaptionCancel[] = "\xCE\xF2\xEC\xE5\xED\xE0";          // "Отмена"
-constexpr char CaptionReset[] = "\xD1\xE1\xF0\xEE\xF1\xE8\xF2\xFC";   // "Сбросить"
+constexpr auto& TitleImpossible = "Невозможно"_w1251;
+constexpr auto& TextSnapshotFailed = "Не удалось записать в буфер сохранений"_w1251;
+constexpr auto& TextSnapshotDamaged = "Сохранение в буфере повреждено"_w1251;
+constexpr auto& CaptionSaveBuffer = "О Буфере"_w1251;
+constexpr auto& CaptionCancel = "Отмена"_w1251;
+constexpr auto& CaptionReset = "Сбросить"_w1251;
 // "Сохранений в нем - " / "Занимаемая память - " / " байт."
-constexpr char TextCount[] = "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE9 \xE2 \xED\xE5\xEC - ";
-constexpr char TextBytes[] = "\xC7\xE0\xED\xE8\xEC\xE0\xE5\xEC\xE0\xFF \xEF\xE0\xEC\xFF\xF2\xFC - ";
-constexpr char TextBytesUnit[] = " \xE1\xE0\xE9\xF2.";
+constexpr auto& TextCount = "Сохранений в нем - "_w1251;
+constexpr auto& TextBytes = "Занимаемая память - "_w1251;
+constexpr auto& TextBytesUnit = " байт."_w1251;
 
 std::string SnapshotPath(std::string_view name) {
     return std::string(zoz::SnapshotFolder) + "\\" + std::string(name);

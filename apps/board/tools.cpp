@@ -11,6 +11,7 @@
 #include "apps/board/snapshots.h"
 #include "platform/gl_window.h"
 #include "platform/input.h"
+#include "platform/text.h"
 #include "shell/sound/sound.h"
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/geometry/koor_ops.h"
@@ -23,44 +24,32 @@
 
 namespace {
 
-constexpr char CaptionPointTool[] =
-    "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xD2\xEE\xF7\xEA\xE8"; // "Установка Точки"
-constexpr char TextProcess[] =
-    "\xD1\xF2\xE0\xF2\xF3\xF1 \xCF\xF0\xEE\xF6\xE5\xF1\xF1\xE0:"; // "Статус Процесса:"
-constexpr char TextPointState[] = "\xD1\xF2\xE0\xF2\xF3\xF1 \xD2\xEE\xF7\xEA\xE8:"; // "Статус Точки:"
-constexpr char CaptionCreate[] = "\xD1\xEE\xE7\xE4\xE0\xF2\xFC";                    // "Создать"
-constexpr char CaptionPlace[] = "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xE8\xF2\xFC";         // "Установить"
-constexpr char CaptionCancel[] = "\xCE\xF2\xEC\xE5\xED\xE0";                        // "Отмена"
-constexpr char CaptionStop[] = "\xCE\xF2\xEC\xE5\xED\xE8\xF2\xFC";                  // "Отменить"
-constexpr char StatePlacing[] = "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0";             // "Установка"
-constexpr char StateStopped[] = "\xCE\xF1\xF2\xE0\xED\xEE\xE2\xEB\xE5\xED";         // "Остановлен"
-constexpr char StateWaiting[] = "\xCE\xE6\xE8\xE4\xE0\xED\xE8\xE5";                 // "Ожидание"
-constexpr char StatePlaced[] = "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEB\xE5\xED\xE0"; // "Установлена"
-constexpr char StateNotPlaced[] = "\xCD\xE5 \xD3\xF1\xF2\xE0\xED\xEE\xE2\xEB\xE5\xED\xE0"; // "Не Установлена"
+constexpr auto& CaptionPointTool = "Установка Точки"_w1251;
+constexpr auto& TextProcess = "Статус Процесса:"_w1251;
+constexpr auto& TextPointState = "Статус Точки:"_w1251;
+constexpr auto& CaptionCreate = "Создать"_w1251;
+constexpr auto& CaptionPlace = "Установить"_w1251;
+constexpr auto& CaptionCancel = "Отмена"_w1251;
+constexpr auto& CaptionStop = "Отменить"_w1251;
+constexpr auto& StatePlacing = "Установка"_w1251;
+constexpr auto& StateStopped = "Остановлен"_w1251;
+constexpr auto& StateWaiting = "Ожидание"_w1251;
+constexpr auto& StatePlaced = "Установлена"_w1251;
+constexpr auto& StateNotPlaced = "Не Установлена"_w1251;
 
-constexpr char CaptionSegmentTool[] = "\xCD\xEE\xE2\xE0\xFF \xCB\xE8\xED\xE8\xFF"; // "Новая Линия"
-constexpr char CaptionSurfaceTool[] = "\xCD\xEE\xE2\xFB\xE9 \xCF\xEE\xEB\xE8\xE3\xEE\xED"; // "Новый Полигон"
-constexpr char CaptionSectionTool[] = "\xCD\xEE\xE2\xEE\xE5 \xF1\xE5\xF7\xE5\xED\xE8\xE5"; // "Новое сечение"
+constexpr auto& CaptionSegmentTool = "Новая Линия"_w1251;
+constexpr auto& CaptionSurfaceTool = "Новый Полигон"_w1251;
+constexpr auto& CaptionSectionTool = "Новое сечение"_w1251;
 // "Показ\Cкр", with a backslash and a Latin C.
-constexpr char CaptionShowHide[] = "\xCF\xEE\xEA\xE0\xE7\\C\xEA\xF0";
-constexpr char HintSegment[] =
-    "\xCF\xF0\xEE\xE2\xEE\xE4\xE8\xF2 \xEB\xE8\xED\xE8\xFE \xEC\xE5\xE6\xE4\xF3"; // "Проводит линию между"
-// "Проводит многоугольник ограниченный"
-constexpr char HintSurface[] = "\xCF\xF0\xEE\xE2\xEE\xE4\xE8\xF2 \xEC\xED\xEE\xE3\xEE\xF3\xE3\xEE\xEB\xFC\xED"
-                               "\xE8\xEA \xEE\xE3\xF0\xE0\xED\xE8\xF7\xE5\xED\xED\xFB\xE9";
-constexpr char HintChosen[] =
-    "\xE2\xFB\xE1\xF0\xE0\xED\xED\xFB\xEC\xE8 \xF2\xEE\xF7\xEA\xE0\xEC\xE8"; // "выбранными точками"
-constexpr char HintSection[] =
-    "\xCF\xF0\xEE\xE2\xEE\xE4\xE8\xF2 \xF1\xE5\xF7\xE5\xED\xE8\xE5 \xF7\xE5\xF0\xE5\xE7"; // "Проводит сечение
-                                                                                          // через"
-constexpr char HintSectionChosen[] =
-    "\xE2\xFB\xE1\xF0\xE0\xED\xED\xFB\xE5 \xF2\xEE\xF7\xEA\xE8"; // "выбранные точки"
-constexpr char TextChosen[] = "\xC2\xFB\xE1\xF0\xE0\xED\xEE \xF2\xEE\xF7\xE5\xEA "; // "Выбрано точек "
-constexpr char TitleImpossible[] = "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE";      // "Невозможно"
-// "Три точки лежат на одной прямой"
-constexpr char TextCollinear[] =
-    "\xD2\xF0\xE8 \xF2\xEE\xF7\xEA\xE8 \xEB\xE5\xE6\xE0\xF2 \xED\xE0 \xEE\xE4\xED"
-    "\xEE\xE9 \xEF\xF0\xFF\xEC\xEE\xE9";
+constexpr auto& CaptionShowHide = "Показ\\Cкр"_w1251;
+constexpr auto& HintSegment = "Проводит линию между"_w1251;
+constexpr auto& HintSurface = "Проводит многоугольник ограниченный"_w1251;
+constexpr auto& HintChosen = "выбранными точками"_w1251;
+constexpr auto& HintSection = "Проводит сечение через"_w1251;
+constexpr auto& HintSectionChosen = "выбранные точки"_w1251;
+constexpr auto& TextChosen = "Выбрано точек "_w1251;
+constexpr auto& TitleImpossible = "Невозможно"_w1251;
+constexpr auto& TextCollinear = "Три точки лежат на одной прямой"_w1251;
 
 const GlVokKoorPlosk CancelHover{1, 1, 0, 0.3}, CancelPressed{1, 0, 0, 0.3};
 const GlVokKoorPlosk HoverColor{0, 1, 1, 0.4}, ChosenColor{1, 0, 1, 0.4};

@@ -13,10 +13,10 @@ constexpr int32_t VkReturn = 13;
 }
 
 void OpenSoundManager(GlVokWnd*) {
-    WndCreate(NewWnd, W1251("Диспетчер Звуков"), {480, 640});
+    WndCreate(NewWnd, "Диспетчер Звуков"_w1251, {480, 640});
     WndSetProc(NewWnd, SoundMgrProc);
-    WndAddButton(NewWnd, {405, 605}, {475, 635}, W1251("Закрыть"), CloseWndCallback);
-    WndAddButtonNoProc(NewWnd, {300, 605}, {400, 635}, W1251("Воспроизвести"));
+    WndAddButton(NewWnd, {405, 605}, {475, 635}, "Закрыть"_w1251, CloseWndCallback);
+    WndAddButtonNoProc(NewWnd, {300, 605}, {400, 635}, "Воспроизвести"_w1251);
     WndAddListBox(NewWnd, {10, 50}, {470, 595}, 1, {30, 20});
     GlVokWndTextChv colors;
     MakeTextChv({1, 1, 1, 0.8}, colors);

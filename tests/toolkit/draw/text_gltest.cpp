@@ -123,7 +123,7 @@ TEST_F(TextGl, CyrillicTextPicksCyrillicGlyphs) {
     // Loaded font: the Windows-1251 byte of Ж selects its red cell.
     MakeTestFont();
     const double w = 20;
-    DrawFontString(GlVokKoor{40, 300, 0}, W1251("Ж"), GlVokKoor2f{w, w});
+    DrawFontString(GlVokKoor{40, 300, 0}, "Ж"_w1251, GlVokKoor2f{w, w});
     const Rgba centre = At(int(40 + 2.05 * w + w), 300);
     EXPECT_TRUE(Near(centre, {255, 0, 0, 255}, 40)) << int(centre[0]) << "," << int(centre[1]);
 

@@ -68,7 +68,7 @@ TEST_F(Keyboard, EveryKeyInBothLayoutsWithAndWithoutShift) {
     }
     // Single Windows-1251 bytes, never UTF-8 sequences.
     Shift(false);
-    EXPECT_EQ(Typed(KeyToCharRu, 'Q'), "\xE9");
+    EXPECT_EQ(Typed(KeyToCharRu, 'Q'), "й"_w1251);
     // Every other code, and codes outside a byte, type nothing in either layout.
     for (int vk = -1; vk <= 256; ++vk) {
         if (vk >= 0 && vk < 256 && listed[vk]) continue;
@@ -86,7 +86,7 @@ TEST_F(Keyboard, LayoutIsAskedAtEveryCall) {
     EXPECT_EQ(Typed(KeyToChar, 'A'), "a");
     zoz::PlatformSetKeyboardLayoutOverride("00000419");
     EXPECT_EQ(KeyboardLayoutName(), "RU");
-    EXPECT_EQ(Typed(KeyToChar, 'A'), W1251("ф"));
+    EXPECT_EQ(Typed(KeyToChar, 'A'), "ф"_w1251);
     // Any layout but US English counts as Russian.
     zoz::PlatformSetKeyboardLayoutOverride("00000809");
     EXPECT_EQ(KeyboardLayoutName(), "RU");
