@@ -297,10 +297,11 @@ TEST_F(SystemProgramsTest, SoundManagerListsTheTableAndPlaysOnEnterOrButton) {
 TEST_F(SystemProgramsTest, SubmenuListsTheFourInOrder) {
     ASSERT_EQ(SystemProgramCount, 4);
     const char* ids[] = {"SystemFontsMgr", "SystemSoundsMgr", "SystemReadKey", "SystemTaskMgr"};
-    const char* captions[] = {"Выбор шрифтов", "Менеджер звуков", "Считыватель клавиш", "Диспетчер задач"};
+    const char* captions[] = {"Выбор шрифтов"_w1251, "Менеджер звуков"_w1251, "Считыватель клавиш"_w1251,
+                              "Диспетчер задач"_w1251};
     for (int i = 0; i < 4; ++i) {
         EXPECT_STREQ(SystemPrograms[i].Id, ids[i]);
-        EXPECT_EQ(SystemPrograms[i].Caption, W1251(captions[i]));
+        EXPECT_STREQ(SystemPrograms[i].Caption, captions[i]);
         ASSERT_NE(SystemPrograms[i].Open, nullptr);
     }
 }
