@@ -1,6 +1,7 @@
 // The built-in applications, registered with the program registry before the shell starts, in
 // the order the system menu lists them.
 #include "apps/board/panel.h"
+#include "apps/captions.h"
 #include "apps/koch/koch.h"
 #include "apps/ncube/ncube.h"
 #include "apps/notebook/notebook.h"
@@ -9,8 +10,7 @@
 
 void RegisterBuiltinPrograms() {
     RegisterProgram("Doska (Beta)", "DoskaProgram", DoskaProgramStart);
-    RegisterProgram("N-мерный куб"_w1251, "NDProgram", NDProgramStart);
+    RegisterProgram(NCubeProgramName, "NDProgram", NDProgramStart);
     RegisterProgram("Записная книжка"_w1251, "ZapisnayaProgram", ZapisnayaProgramStart);
-    RegisterProgram("6-угольник Коха"_w1251, "ProgrammaKoh6U",
-                    ProgrammaKoh6UStart); // "6-угольник Коха"
+    RegisterProgram(KochProgramName, "ProgrammaKoh6U", ProgrammaKoh6UStart);
 }

@@ -15,6 +15,7 @@
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/plane.h"
 #include "toolkit/geometry/unproject.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/context_menu.h"
 #include "toolkit/window/window.h"
 
@@ -35,7 +36,6 @@ constexpr double WheelStep = 0.2, WheelStepShift = 0.65;
 
 constexpr auto& DeleteLine = "Удалить линию"_w1251;
 constexpr auto& DeleteSurface = "Удалить поверхность"_w1251;
-constexpr auto& Cancel = "Отмена"_w1251;
 
 bool Drawing() {
     return zoz::PlatformHasWindow();
@@ -233,7 +233,7 @@ void MoveStep(GlVokWnd* w) {
 void PopUpDeleteMenu(GlVokWnd* w, const char* caption, zoz::WndProc action) {
     MenuCreate(NewMenu);
     MenuAddItem(NewMenu, caption, zoz::MenuItemAction, action);
-    MenuAddItem(NewMenu, Cancel, zoz::MenuItemAction, NoAction);
+    MenuAddItem(NewMenu, CancelCaption, zoz::MenuItemAction, NoAction);
     MenuPopup(NewMenu, &w, nullptr);
 }
 

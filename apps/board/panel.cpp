@@ -5,13 +5,16 @@
 #include <utility>
 
 #include "apps/board/board.h"
+#include "apps/board/captions.h"
 #include "apps/board/frame.h"
 #include "apps/board/geometry.h"
 #include "apps/board/settings.h"
 #include "apps/board/snapshots.h"
 #include "apps/board/tools.h"
+#include "apps/captions.h"
 #include "platform/input.h"
 #include "platform/text.h"
+#include "shell/captions.h"
 #include "shell/registry/registry.h"
 #include "toolkit/dialogs/color_dialog.h"
 #include "toolkit/geometry/koor_ops.h"
@@ -26,7 +29,6 @@ constexpr auto& CaptionPanel = "Панель Управления"_w1251;
 constexpr double PanelHeight = 40; // the height of a window's caption strip: the strip is all caption
 
 constexpr auto& CaptionFile = "Файл"_w1251;
-constexpr auto& CaptionNavigation = "Навигация"_w1251;
 constexpr auto& CaptionSection = "Сечение"_w1251;
 constexpr auto& CaptionOptions = "Опции"_w1251;
 constexpr const char* HintPoint[] = {
@@ -50,11 +52,8 @@ constexpr const char* HintSection[] = {
 constexpr auto& HintClose = "Не забудьте сохраниться!"_w1251;
 
 constexpr auto& ItemNew = "Новый многогранник"_w1251;
-constexpr auto& ItemSave = "Сохранить"_w1251;
-constexpr auto& ItemLoad = "Загрузить"_w1251;
 constexpr auto& ItemUndo = "Отменить      [Ctrl+Z]"_w1251;
 constexpr auto& ItemRedo = "Вернуть [Ctrl+Shift+Z]"_w1251;
-constexpr auto& ItemExit = "Выход"_w1251;
 constexpr auto& ItemColours = "Цвета"_w1251;
 constexpr auto& ItemLook = "Оформление"_w1251;
 constexpr auto& ItemBuffer = "Буфер сохранений"_w1251;
@@ -146,7 +145,7 @@ void DoskaProgramStart(GlVokWnd*) {
     WndSetProc(NewWnd, DoskaFrame);
 
     WndAddButton(NewWnd, {5, 5}, {105, 30}, CaptionFile, DoskaFileMenu);
-    WndAddButton(NewWnd, {215, 5}, {395, 30}, CaptionNavigation, NavigationWindow);
+    WndAddButton(NewWnd, {215, 5}, {395, 30}, NavigationCaption, NavigationWindow);
     WndAddButton(NewWnd, {w - 290, 5}, {w - 265, 30}, "", PointToolWindow);
     AddHint(NewWnd, 3, {HintPoint[0], HintPoint[1], HintPoint[2]});
     WndSetLastButtonTex1(NewWnd, "point");
@@ -175,11 +174,11 @@ void DoskaProgramStart(GlVokWnd*) {
 void DoskaFileMenu(GlVokWnd* board) {
     MenuCreate(NewMenu);
     MenuAddItem(NewMenu, ItemNew, zoz::MenuItemBuilder, PolyhedraMenu);
-    MenuAddItem(NewMenu, ItemSave, zoz::MenuItemAction, DoskaSaveDialog);
-    MenuAddItem(NewMenu, ItemLoad, zoz::MenuItemAction, DoskaLoadDialog);
+    MenuAddItem(NewMenu, SaveCaption, zoz::MenuItemAction, DoskaSaveDialog);
+    MenuAddItem(NewMenu, LoadCaption, zoz::MenuItemAction, DoskaLoadDialog);
     MenuAddItem(NewMenu, ItemUndo, zoz::MenuItemAction, DoskaUndo);
     MenuAddItem(NewMenu, ItemRedo, zoz::MenuItemAction, DoskaRedo);
-    MenuAddItem(NewMenu, ItemExit, zoz::MenuItemAction, CloseWndCallback);
+    MenuAddItem(NewMenu, ExitCaption, zoz::MenuItemAction, CloseWndCallback);
     MenuPopup(NewMenu, &board, nullptr);
 }
 

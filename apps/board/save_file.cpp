@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apps/board/board.h"
+#include "apps/board/captions.h"
 #include "apps/board/geometry.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr auto& TitleLoaded = "Загружено"_w1251;
 // "Cохранение загружено успешно!", its first letter a Latin C.
 constexpr auto& TextLoaded = "Cохранение загружено успешно!"_w1251;
-constexpr auto& TitleImpossible = "Невозможно"_w1251;
 constexpr auto& TextNeedVersion = "Нужен файл версии ("_w1251;
 constexpr auto& TextUnknownType = "Невозможно установить тип файла"_w1251;
 constexpr auto& TextCannotOpen = "Невозможно открыть файл"_w1251;
@@ -387,21 +387,21 @@ bool DoskaLoadZsd(std::string_view fileName, GlVokWnd* w, bool interactive) {
     if (!interactive) return r.ok;
 
     if (!opened) {
-        WndMessageBox(w, TitleImpossible, TextCannotOpen);
+        WndMessageBox(w, ImpossibleTitle, TextCannotOpen);
     } else if (r.ok) {
         WndMessageBox(w, TitleLoaded, TextLoaded);
     } else if (r.kind == zoz::BoardFileKind::OtherVersion) {
-        WndMessageBox(w, TitleImpossible, TextNeedVersion + std::to_string(ZsdVersion) + ")");
+        WndMessageBox(w, ImpossibleTitle, TextNeedVersion + std::to_string(ZsdVersion) + ")");
     } else if (r.kind == zoz::BoardFileKind::Unknown) {
-        WndMessageBox(w, TitleImpossible, TextUnknownType);
+        WndMessageBox(w, ImpossibleTitle, TextUnknownType);
     } else if (r.kind == zoz::BoardFileKind::OffDimension) {
-        WndMessageBox(w, TitleImpossible, "Загрузить можно только трехмерный многогранник"_w1251);
+        WndMessageBox(w, ImpossibleTitle, "Загрузить можно только трехмерный многогранник"_w1251);
     } else if (r.kind == zoz::BoardFileKind::OffBinary) {
-        WndMessageBox(w, TitleImpossible, "Двоичный файл OFF загрузить нельзя, нужен текстовый"_w1251);
+        WndMessageBox(w, ImpossibleTitle, "Двоичный файл OFF загрузить нельзя, нужен текстовый"_w1251);
     } else {
         std::string text = TextDamaged;
         if (r.line > 0) text += TextOnLine + std::to_string(r.line) + ")";
-        WndMessageBox(w, TitleImpossible, text);
+        WndMessageBox(w, ImpossibleTitle, text);
         std::fprintf(stderr, "%s: %s\n", zoz::Cp1251ToUtf8(fileName).c_str(), r.error.c_str());
     }
     if (static_cast<std::size_t>(zoz::BoardFlagChanged) < BoardFlag(w).size())
@@ -419,15 +419,15 @@ bool DoskaSaveAs(GlVokWnd* w, std::string_view typedName) {
     const std::string file = name + ".zsd";
     // An empty name or ".." would save a hidden file ".zsd" or "...zsd".
     if (!zoz::IsPlainFileName(name) || !zoz::IsPlainFileName(file) || HasControlCharacter(name)) {
-        WndMessageBox(w, TitleImpossible, TextBadName);
+        WndMessageBox(w, ImpossibleTitle, TextBadName);
         return false;
     }
     if (!zoz::ReplacingNameFits(file)) {
-        WndMessageBox(w, TitleImpossible, TextNameTooLong);
+        WndMessageBox(w, ImpossibleTitle, TextNameTooLong);
         return false;
     }
     if (!DoskaSaveZsd(w, file)) {
-        WndMessageBox(w, TitleImpossible, TextSaveFailed);
+        WndMessageBox(w, ImpossibleTitle, TextSaveFailed);
         return false;
     }
     WndMessageBox(w, TitleSaved, TextSaved);

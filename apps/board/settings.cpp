@@ -3,6 +3,7 @@
 #include <string>
 
 #include "apps/board/board.h"
+#include "apps/board/captions.h"
 #include "apps/board/save_file.h"
 #include "apps/board/snapshots.h"
 #include "platform/input.h"
@@ -10,6 +11,7 @@
 #include "toolkit/dialogs/file_dialog.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/check_box.h"
 #include "toolkit/widgets/combo_box.h"
 #include "toolkit/widgets/edit.h"
@@ -33,7 +35,6 @@ constexpr const char* SizeItems[] = {
     "Точка Объекта"_w1251, "Точка Пользователя"_w1251, "Точка Cечения"_w1251,
     "Линия Объекта"_w1251, "Линия Пользователя"_w1251, "Линия Cечения"_w1251,
 };
-constexpr auto& CaptionClose = "Закрыть"_w1251;
 
 // Check box k (1..9) shows BoardFlag[k]; its box and label rows.
 struct FlagBox {
@@ -52,7 +53,6 @@ constexpr FlagBox FlagBoxes[] = {
     {"Плоскости Сечений"_w1251, 365, 390},
 };
 
-constexpr auto& CaptionNavigation = "Навигация"_w1251;
 struct NavButton {
     const char* caption;
     GlVokKoor2f c1, c2;
@@ -68,8 +68,6 @@ constexpr auto& TextTypeName = "Введите имя файла английс�
 constexpr auto& TextFolder = "Файл будет сохранен в папке с программой."_w1251;
 // "Будушее расширение файла: "*.zsd"."
 constexpr auto& TextExtension = "Будушее расширение файла: \"*.zsd\"."_w1251;
-constexpr auto& CaptionSaveButton = "Сохранить"_w1251;
-constexpr auto& CaptionCancel = "Отмена"_w1251;
 constexpr char DefaultName[] = "Lost";
 constexpr auto& TitleLoad = "Обьекта"_w1251;
 
@@ -168,7 +166,7 @@ void DisplaySettingsWindow(GlVokWnd* board) {
     WndSetButtonRepeat(NewWnd, MinusButton, 1);
     WndAddButtonNoProc(NewWnd, {590, 145}, {615, 175}, "+");
     WndSetButtonRepeat(NewWnd, PlusButton, 1);
-    AddCloseButton(NewWnd, {565, 360}, {635, 390}, CaptionClose);
+    AddCloseButton(NewWnd, {565, 360}, {635, 390}, CloseCaption);
     if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) {
         m->Ints1 = {1, style};
         m->Flags.assign(BoardFlag(board).begin(), BoardFlag(board).begin() + std::size(FlagBoxes) + 1);
@@ -217,12 +215,12 @@ void DisplaySettingsFrame(GlVokWnd* w) {
 
 void NavigationWindow(GlVokWnd* board) {
     if (!zoz::WndAlive(board)) return;
-    OpenFor(board, CaptionNavigation, {430, 90}, NavigationFrame);
+    OpenFor(board, NavigationCaption, {430, 90}, NavigationFrame);
     for (std::size_t i = 0; i < std::size(NavButtons); ++i) {
         WndAddButtonNoProc(NewWnd, NavButtons[i].c1, NavButtons[i].c2, NavButtons[i].caption);
         WndSetButtonRepeat(NewWnd, int32_t(i + 1), 1);
     }
-    AddCloseButton(NewWnd, {345, 45}, {425, 85}, CaptionClose);
+    AddCloseButton(NewWnd, {345, 45}, {425, 85}, CloseCaption);
     WndSetRect(NewWnd, 3, {0, ScreenHeight - 10.0});
     WndDetach(NewWnd);
 }
@@ -242,8 +240,8 @@ void DoskaSaveDialog(GlVokWnd* board) {
     WndAddEdit(NewWnd, {5, 70}, {475, 100}, DefaultName);
     WndAddText(NewWnd, {5, 105}, {475, 125}, TextFolder);
     WndAddText(NewWnd, {5, 130}, {475, 150}, TextExtension);
-    WndAddButton(NewWnd, {155, 155}, {315, 185}, CaptionSaveButton, DoskaSaveAction);
-    AddCloseButton(NewWnd, {155, 190}, {315, 220}, CaptionCancel);
+    WndAddButton(NewWnd, {155, 155}, {315, 185}, SaveCaption, DoskaSaveAction);
+    AddCloseButton(NewWnd, {155, 190}, {315, 220}, CancelCaption);
     WndDetach(NewWnd);
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "apps/board/board.h"
+#include "apps/board/captions.h"
 #include "apps/board/save_file.h"
 #include "platform/files.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/text.h"
 #include "toolkit/window/window.h"
 
@@ -22,11 +24,9 @@ void ResetSnapshots() {
 namespace {
 
 constexpr char BufferFolder[] = "Buffer";
-constexpr auto& TitleImpossible = "Невозможно"_w1251;
 constexpr auto& TextSnapshotFailed = "Не удалось записать в буфер сохранений"_w1251;
 constexpr auto& TextSnapshotDamaged = "Сохранение в буфере повреждено"_w1251;
 constexpr auto& CaptionSaveBuffer = "О Буфере"_w1251;
-constexpr auto& CaptionCancel = "Отмена"_w1251;
 constexpr auto& CaptionReset = "Сбросить"_w1251;
 // "Сохранений в нем - " / "Занимаемая память - " / " байт."
 constexpr auto& TextCount = "Сохранений в нем - "_w1251;
@@ -140,7 +140,7 @@ bool DoskaSnapshotSave(GlVokWnd* w) {
         zoz::Snapshots.failureShown = false;
     } else if (!zoz::Snapshots.failureShown) {
         // Once per run of failures: the board calls this at every change.
-        WndMessageBox(w, TitleImpossible, TextSnapshotFailed);
+        WndMessageBox(w, ImpossibleTitle, TextSnapshotFailed);
         zoz::Snapshots.failureShown = true;
     }
     if (BoardFlag(w).size() > static_cast<std::size_t>(zoz::BoardFlagChanged))
@@ -163,7 +163,7 @@ void DoskaSnapshotLoad(GlVokWnd* w) {
         zoz::Snapshots.loadFailureShown = false;
     } else if (!zoz::Snapshots.loadFailureShown) {
         // The board stays as it is and the number where it went, so the next undo goes on back.
-        WndMessageBox(w, TitleImpossible, TextSnapshotDamaged);
+        WndMessageBox(w, ImpossibleTitle, TextSnapshotDamaged);
         zoz::Snapshots.loadFailureShown = true;
     }
 }
@@ -187,7 +187,7 @@ void SaveBufferWindow(GlVokWnd* board) {
     WndCreate(NewWnd, CaptionSaveBuffer, {200, 150});
     WndSetOwner(NewWnd, zoz::BoardProgramName);
     WndSetProc(NewWnd, SaveBufferFrame);
-    WndAddButton(NewWnd, {108, 115}, {192, 145}, CaptionCancel, BoardSubWindowClose);
+    WndAddButton(NewWnd, {108, 115}, {192, 145}, CancelCaption, BoardSubWindowClose);
     WndAddButtonNoProc(NewWnd, {8, 115}, {92, 145}, CaptionReset);
     WndAddText(NewWnd, {8, 45}, {192, 75}, std::string(TextCount) + "0");
     WndAddText(NewWnd, {8, 80}, {192, 110}, std::string(TextBytes) + "0");

@@ -6,9 +6,11 @@
 
 #include "apps/board/board.h"
 #include "apps/board/board_draw.h"
+#include "apps/board/captions.h"
 #include "apps/board/frame.h"
 #include "apps/board/geometry.h"
 #include "apps/board/snapshots.h"
+#include "apps/captions.h"
 #include "platform/gl_window.h"
 #include "platform/input.h"
 #include "platform/text.h"
@@ -19,6 +21,7 @@
 #include "toolkit/geometry/plane.h"
 #include "toolkit/geometry/primitives.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/text.h"
 #include "toolkit/window/window.h"
 
@@ -27,9 +30,7 @@ namespace {
 constexpr auto& CaptionPointTool = "Установка Точки"_w1251;
 constexpr auto& TextProcess = "Статус Процесса:"_w1251;
 constexpr auto& TextPointState = "Статус Точки:"_w1251;
-constexpr auto& CaptionCreate = "Создать"_w1251;
 constexpr auto& CaptionPlace = "Установить"_w1251;
-constexpr auto& CaptionCancel = "Отмена"_w1251;
 constexpr auto& CaptionStop = "Отменить"_w1251;
 constexpr auto& StatePlacing = "Установка"_w1251;
 constexpr auto& StateStopped = "Остановлен"_w1251;
@@ -48,7 +49,6 @@ constexpr auto& HintChosen = "выбранными точками"_w1251;
 constexpr auto& HintSection = "Проводит сечение через"_w1251;
 constexpr auto& HintSectionChosen = "выбранные точки"_w1251;
 constexpr auto& TextChosen = "Выбрано точек "_w1251;
-constexpr auto& TitleImpossible = "Невозможно"_w1251;
 constexpr auto& TextCollinear = "Три точки лежат на одной прямой"_w1251;
 
 const GlVokKoorPlosk CancelHover{1, 1, 0, 0.3}, CancelPressed{1, 0, 0, 0.3};
@@ -95,11 +95,11 @@ void Place(GlVokWnd*& h) {
 
 // The three buttons of the segment, surface and section tools.
 void AddChoiceButtons(GlVokWnd*& h, const char* hint1, const char* hint2, bool cancelColours) {
-    WndAddButtonNoProc(h, {3, 45}, {197, 75}, CaptionCreate);
+    WndAddButtonNoProc(h, {3, 45}, {197, 75}, CreateCaption);
     WndAddButtonHint(h, 1, hint1);
     WndAddButtonHint(h, 1, hint2);
     WndAddButtonNoProc(h, {3, 80}, {97, 110}, CaptionShowHide);
-    WndAddButtonNoProc(h, {103, 80}, {197, 110}, CaptionCancel);
+    WndAddButtonNoProc(h, {103, 80}, {197, 110}, CancelCaption);
     if (cancelColours) {
         WndSetLastButtonColor(h, 7, CancelHover);
         WndSetLastButtonColor(h, 8, CancelPressed);
@@ -237,9 +237,9 @@ void PointToolWindow(GlVokWnd* board) {
     WndAddText(NewWnd, {8, 70}, {192, 90}, "");
     WndAddText(NewWnd, {8, 95}, {192, 115}, TextPointState);
     WndAddText(NewWnd, {8, 120}, {192, 140}, "");
-    WndAddButtonNoProc(NewWnd, {8, 275}, {92, 295}, CaptionCreate);
+    WndAddButtonNoProc(NewWnd, {8, 275}, {92, 295}, CreateCaption);
     WndAddButtonNoProc(NewWnd, {8, 250}, {92, 270}, CaptionPlace);
-    WndAddButton(NewWnd, {108, 275}, {192, 295}, CaptionCancel, BoardSubWindowClose);
+    WndAddButton(NewWnd, {108, 275}, {192, 295}, CancelCaption, BoardSubWindowClose);
     WndSetLastButtonColor(NewWnd, 7, CancelHover);
     WndSetLastButtonColor(NewWnd, 8, CancelPressed);
     if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) {
@@ -387,7 +387,7 @@ void SectionToolFrame(GlVokWnd* tool) {
         if (!SectionFromChosen(board, three)) {
             // Equal or collinear points span no plane: the user chooses again.
             chosen.clear();
-            WndMessageBox(board, TitleImpossible, TextCollinear);
+            WndMessageBox(board, ImpossibleTitle, TextCollinear);
             return;
         }
         BoardFlag(board)[zoz::BoardFlagChanged] = 1;

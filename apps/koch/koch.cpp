@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/captions.h"
 #include "platform/gl_window.h"
 #include "platform/input.h"
 #include "platform/text.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr auto& Caption = "Управление"_w1251;
-constexpr auto& Owner = "6-угольник Коха"_w1251;
 constexpr const char* TypeNames[] = {
     "Тип-Треугольник"_w1251,
     "Тип-Звезда"_w1251,
@@ -181,7 +181,7 @@ void Koh6UBuild(GlVokWnd* wnd, const KohHexagon& hexagon, int32_t depth) {
 void ProgrammaKoh6UStart(GlVokWnd*) {
     if (!CanLaunchProgram(zoz::ProgramKindViewer)) return;
     WndCreate(NewWnd, Caption, {130, 270});
-    WndSetOwner(NewWnd, Owner);
+    WndSetOwner(NewWnd, KochProgramName);
     WndSetProc(NewWnd, Koh6UFrame);
     WndSetProgramKind(NewWnd, zoz::ProgramKindViewer);
     if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) m->Ints1 = {2, 1, 0};

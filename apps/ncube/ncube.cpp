@@ -1,3 +1,4 @@
+#include "apps/captions.h"
 #include "apps/ncube/ncube.h"
 #include "apps/ncube/sphere_marks.h"
 
@@ -11,6 +12,7 @@
 #include "platform/gl_window.h"
 #include "platform/input.h"
 #include "platform/text.h"
+#include "shell/captions.h"
 #include "shell/registry/registry.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/mesh.h"
@@ -26,7 +28,6 @@ zoz::NCubeGlobals zoz::NCube;
 namespace {
 
 constexpr auto& Caption = "N-мерный куб."_w1251;
-constexpr auto& Owner = "N-мерный куб"_w1251;
 constexpr const char* ModeItems[] = {
     "Только камеру"_w1251,
     "Только с 4 по N"_w1251,
@@ -337,7 +338,7 @@ void zoz::ResetNCube(uint32_t seed) {
 void NDProgramStart(GlVokWnd*) {
     if (!CanLaunchProgram(zoz::ProgramKindViewer)) return;
     WndCreate(NewWnd, Caption, {200, 470});
-    WndSetOwner(NewWnd, Owner);
+    WndSetOwner(NewWnd, NCubeProgramName);
     WndSetProc(NewWnd, NCubeFrame);
     WndSetProgramKind(NewWnd, zoz::ProgramKindViewer);
     WndAddButtonNoProc(NewWnd, {8, 45}, {92, 85}, "-");
@@ -361,7 +362,7 @@ void NDProgramStart(GlVokWnd*) {
     WndAddText(NewWnd, {25, 285}, {192, 305}, "Cферы вместо кубов в точках"_w1251);
     WndAddCheckBox(NewWnd, {8, 310}, {25, 325}, true);
     WndAddText(NewWnd, {25, 310}, {192, 325}, "Показывать точки"_w1251);
-    WndAddButton(NewWnd, {8, 435}, {192, 465}, "Выход"_w1251, CloseWndCallback);
+    WndAddButton(NewWnd, {8, 435}, {192, 465}, ExitCaption, CloseWndCallback);
     if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) m->Ints1 = {3, 0};
     WndSetRect(NewWnd, 1, {10, 0});
     WndDetach(NewWnd);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/captions.h"
 #include "apps/notebook/storage.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -12,6 +13,7 @@
 #include "toolkit/draw/textures.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/combo_box.h"
 #include "toolkit/widgets/context_menu.h"
 #include "toolkit/widgets/edit.h"
@@ -25,18 +27,14 @@ namespace {
 constexpr auto& kEntryCaption = "Вход"_w1251;
 // "Coздать новую книжку...": its first letter is a Latin C.
 constexpr auto& kCreateLabel = "Cоздать новую книжку..."_w1251;
-constexpr auto& kCreate = "Создать"_w1251;
 constexpr auto& kPickLabel = "Выбрать уже созданную..."_w1251;
-constexpr auto& kLoad = "Загрузить"_w1251;
 constexpr auto& kNoNameCaption = "Писать научись!"_w1251;
 constexpr auto& kNoNameText = "Введи ну хоть что-нибудь!"_w1251;
 constexpr auto& kExists = "Такая книжка уже есть!"_w1251;
 constexpr auto& kOpenAlready = "Эта книжка уже открыта!"_w1251;
 constexpr auto& kNewContact = "Новый контакт"_w1251;
-constexpr auto& kCancel = "Отмена"_w1251;
 constexpr auto& kView = "Просмотр"_w1251;
 constexpr auto& kEdit = "Изменить"_w1251;
-constexpr auto& kDelete = "Удалить"_w1251;
 constexpr auto& kDeleteAll = "Удалить все контакты"_w1251;
 constexpr auto& kEditCaption = "Изменить контакт"_w1251;
 constexpr auto& kFirstName = "Имя:"_w1251;
@@ -164,11 +162,11 @@ void ZapisnayaProgramStart(GlVokWnd*) {
     WndAddCloseButton(NewWnd);
     WndAddText(NewWnd, {10, 40}, {390, 70}, kCreateLabel);
     WndAddEdit(NewWnd, {10, 75}, {295, 105}, "");
-    WndAddButton(NewWnd, {305, 75}, {390, 105}, kCreate, NotebookCreateClick);
+    WndAddButton(NewWnd, {305, 75}, {390, 105}, CreateCaption, NotebookCreateClick);
     WndAddText(NewWnd, {10, 110}, {390, 140}, kPickLabel);
     WndAddComboBox(NewWnd, {10, 145}, {295, 175});
     NotebookListBooks(entry);
-    WndAddButton(NewWnd, {305, 145}, {390, 175}, kLoad, NotebookLoadClick);
+    WndAddButton(NewWnd, {305, 145}, {390, 175}, LoadCaption, NotebookLoadClick);
     WndDetach(NewWnd);
 }
 
@@ -257,7 +255,7 @@ void NotebookWindowProc(GlVokWnd* contacts) {
 void NewContactMenu(GlVokWnd* contacts) {
     MenuCreate(NewMenu);
     MenuAddItem(NewMenu, kNewContact, zoz::MenuItemAction, ContactWindowNew);
-    MenuAddItem(NewMenu, kCancel, zoz::MenuItemAction, NoAction);
+    MenuAddItem(NewMenu, CancelCaption, zoz::MenuItemAction, NoAction);
     GlVokWnd* owner = contacts;
     MenuPopup(NewMenu, &owner, nullptr);
 }
@@ -266,10 +264,10 @@ void ContactMenu(GlVokWnd* contacts) {
     MenuCreate(NewMenu);
     MenuAddItem(NewMenu, kView, zoz::MenuItemAction, ContactWindowView);
     MenuAddItem(NewMenu, kEdit, zoz::MenuItemAction, ContactWindowEdit);
-    MenuAddItem(NewMenu, kDelete, zoz::MenuItemAction, ContactDelete);
+    MenuAddItem(NewMenu, DeleteCaption, zoz::MenuItemAction, ContactDelete);
     MenuAddItem(NewMenu, kDeleteAll, zoz::MenuItemGreyed, nullptr);
     MenuAddItem(NewMenu, kNewContact, zoz::MenuItemAction, ContactWindowNew);
-    MenuAddItem(NewMenu, kCancel, zoz::MenuItemAction, NoAction);
+    MenuAddItem(NewMenu, CancelCaption, zoz::MenuItemAction, NoAction);
     GlVokWnd* owner = contacts;
     MenuPopup(NewMenu, &owner, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/input.h"
 #include "platform/text.h"
+#include "shell/captions.h"
 #include "shell/registry/registry.h"
 #include "shell/sysprogs/sysprogs.h"
 #include "toolkit/widgets/button.h"
@@ -52,7 +53,7 @@ void SystemMenuProc(GlVokWnd* wnd) {
     MenuCreate(NewMenu);
     MenuSetStyle(NewMenu, zoz::MenuStyleIcons);
     AddSubmenu(NewMenu, "Программы"_w1251, BuildApplicationsMenu, "SystemApplications");
-    AddItem(NewMenu, "Выход"_w1251, SystemOffClick, "SystemOff");
+    AddItem(NewMenu, ExitCaption, SystemOffClick, "SystemOff");
     MenuPopup(NewMenu, &wnd, nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/combo_box.h"
 #include "toolkit/widgets/edit.h"
 #include "toolkit/widgets/text.h"
@@ -119,7 +120,7 @@ void DelayWindowProc(GlVokWnd* wnd) {
 void OpenDelayConfig(GlVokWnd*) {
     WndCreate(NewWnd, "Конфигурация Автоматической Задержки"_w1251, {640, 200});
     WndSetProc(NewWnd, DelayConfigProc);
-    WndAddButton(NewWnd, {550, 160}, {630, 190}, "Закрыть"_w1251, CloseWndCallback);
+    WndAddButton(NewWnd, {550, 160}, {630, 190}, CloseCaption, CloseWndCallback);
     WndAddText(NewWnd, {5, 50}, {250, 80}, "Состояние -"_w1251);
     WndAddComboBox(NewWnd, {260, 50}, {630, 80});
     for (const char* item : {"Автомат"_w1251, "Отключена"_w1251, "Установлена пользователем"_w1251})

@@ -5,6 +5,7 @@
 #include "shell/sound/sound.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/list_box.h"
 #include "toolkit/window/window.h"
 
@@ -15,7 +16,7 @@ constexpr int32_t VkReturn = 13;
 void OpenSoundManager(GlVokWnd*) {
     WndCreate(NewWnd, "Диспетчер Звуков"_w1251, {480, 640});
     WndSetProc(NewWnd, SoundMgrProc);
-    WndAddButton(NewWnd, {405, 605}, {475, 635}, "Закрыть"_w1251, CloseWndCallback);
+    WndAddButton(NewWnd, {405, 605}, {475, 635}, CloseCaption, CloseWndCallback);
     WndAddButtonNoProc(NewWnd, {300, 605}, {400, 635}, "Воспроизвести"_w1251);
     WndAddListBox(NewWnd, {10, 50}, {470, 595}, 1, {30, 20});
     GlVokWndTextChv colors;

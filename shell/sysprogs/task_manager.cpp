@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/list_box.h"
 #include "toolkit/widgets/text.h"
 #include "toolkit/window/window.h"
@@ -45,7 +46,7 @@ void Unload(const std::vector<void*>& listed, const std::vector<int32_t>& serial
 void OpenTaskManager(GlVokWnd*) {
     WndCreate(NewWnd, "Диспетчер Задач"_w1251, {320, 680});
     WndSetProc(NewWnd, TaskMgrProc);
-    WndAddButton(NewWnd, {240, 600}, {310, 630}, "Закрыть"_w1251, CloseWndCallback);
+    WndAddButton(NewWnd, {240, 600}, {310, 630}, CloseCaption, CloseWndCallback);
     WndAddButton(NewWnd, {160, 600}, {230, 630}, "Обновить"_w1251, TaskMgrProc);
     WndAddButton(NewWnd, {80, 600}, {150, 630}, "Выгрузить"_w1251, TaskMgrUnloadSelected);
     WndAddButton(NewWnd, {80, 640}, {150, 670}, "Выгрузить Все"_w1251, TaskMgrUnloadAll);

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/context_menu.h"
 #include "toolkit/widgets/progress_bar.h"
 #include "toolkit/widgets/text.h"
@@ -34,8 +35,6 @@ double ColorDlgStepValue(double v, double delta) {
 namespace {
 
 constexpr auto& kCaptionStart = "Выбор Цвета "_w1251;
-constexpr auto& kChoose = "Выбрать"_w1251;
-constexpr auto& kCancel = "Отмена"_w1251;
 constexpr auto& kBefore = "До"_w1251;
 constexpr auto& kAfter = "После"_w1251;
 constexpr auto& kMore = "Ещё"_w1251;
@@ -107,8 +106,8 @@ void WndColorDialog(GlVokKoorPlosk* target, std::string_view title, GlVokWnd* ow
     m->Pointers = {target};
     m->Colors = {*target, *target};
     WndLink(owner, chooser);
-    WndAddButton(NewWnd, {10, 290}, {190, 320}, kChoose, ColorDlgChoose);
-    WndAddButton(NewWnd, {210, 290}, {390, 320}, kCancel, ColorDlgCancel);
+    WndAddButton(NewWnd, {10, 290}, {190, 320}, ChooseCaption, ColorDlgChoose);
+    WndAddButton(NewWnd, {210, 290}, {390, 320}, CancelCaption, ColorDlgCancel);
     for (int ch = 0; ch < 4; ++ch) {
         const double y = 45 + 35 * ch;
         WndAddText(NewWnd, {10, y}, {130, y + 25}, kChannels[ch]);

@@ -7,6 +7,7 @@
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/combo_box.h"
 #include "toolkit/widgets/edit.h"
 #include "toolkit/widgets/list_box.h"
@@ -15,10 +16,7 @@
 namespace {
 
 constexpr auto& kCaptionStart = "Загрузка "_w1251;
-constexpr auto& kClose = "Закрыть"_w1251;
-constexpr auto& kChoose = "Выбрать"_w1251;
 constexpr auto& kUp = "Вверх"_w1251;
-constexpr auto& kErase = "Удалить"_w1251;
 constexpr auto& kShowAll = "Показывать все файлы"_w1251;
 constexpr auto& kShowFilter = "Показывать нужные файлы"_w1251;
 constexpr auto& kWrongType = "Несоответствующий тип файла!"_w1251;
@@ -175,10 +173,10 @@ void WndOpenFileDialog(std::string_view title, FileDlgCallback callback, GlVokWn
     WndLink(owner, dialog);
     WndAddEdit(NewWnd, {10, 45}, {490, 70}, "");
     WndAddListBox(NewWnd, {10, 75}, {490, 345}, 1, {12, 20});
-    WndAddButton(NewWnd, {380, 390}, {490, 415}, kClose, CloseWndCallback);
-    WndAddButton(NewWnd, {260, 390}, {370, 415}, kChoose, FileDlgSelect);
+    WndAddButton(NewWnd, {380, 390}, {490, 415}, CloseCaption, CloseWndCallback);
+    WndAddButton(NewWnd, {260, 390}, {370, 415}, ChooseCaption, FileDlgSelect);
     WndAddButtonNoProc(NewWnd, {260, 355}, {370, 380}, kUp);
-    WndAddButtonNoProc(NewWnd, {380, 355}, {490, 380}, kErase);
+    WndAddButtonNoProc(NewWnd, {380, 355}, {490, 380}, DeleteCaption);
     WndAddComboBox(NewWnd, {10, 355}, {250, 380});
     WndAddComboItem(NewWnd, 1, kShowAll);
     WndAddComboItem(NewWnd, 1, kShowFilter);
