@@ -103,14 +103,11 @@ std::string Cut255(std::string_view s);
 
 // Windows-1251 bytes to UTF-8 (for message boxes, the console, file names).
 std::string Cp1251ToUtf8(std::string_view s);
-// UTF-8 to Windows-1251; characters outside the code page become '?'.
+// UTF-8 to Windows-1251, for text from outside the source (literals use _w1251); characters
+// outside the code page become '?'.
 std::string Utf8ToCp1251(std::string_view s);
 
 } // namespace zoz
-
-// UTF-8 that is not a literal (from the OS, or a test's table of UTF-8 names), as the system's
-// own Windows-1251 text; characters outside the code page become '?'. Literals use _w1251.
-inline std::string W1251(std::string_view utf8) { return zoz::Utf8ToCp1251(utf8); }
 
 // "Отмена"_w1251: the Windows-1251 bytes of a UTF-8 literal, converted by the compiler and kept as
 // a char array, so it stands wherever a string literal does (constexpr tables, default arguments);

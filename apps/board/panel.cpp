@@ -70,11 +70,11 @@ constexpr PolyhedronItem Polyhedra[] = {
     {"Октаэдр"_w1251, MakeOctahedron},
     {"Додекаэдр"_w1251, MakeDodecahedron},
     {"Икосаэдр"_w1251, MakeIcosahedron},
-    {"Четырехугольная пирамида"_w1251, MakeQuadPyramid}, // "Четырехугольная пирамида"
+    {"Четырехугольная пирамида"_w1251, MakeQuadPyramid},
     {"Параллелепипед"_w1251, MakeParallelepiped},
-    {"Треугольная прямая призма"_w1251, MakeTriPrism}, // "Треугольная прямая призма"
-    {"Шестиугольная прямая призма"_w1251, MakeHexPrism}, // "Шестиугольная прямая призма"
-    {"Четырехугольная призма общего вида"_w1251, MakeQuadPrism}, // "Четырехугольная призма общего вида"
+    {"Треугольная прямая призма"_w1251, MakeTriPrism},
+    {"Шестиугольная прямая призма"_w1251, MakeHexPrism},
+    {"Четырехугольная призма общего вида"_w1251, MakeQuadPrism},
 };
 
 // The colour slots the menu offers (the point tool's two markers are not among them), with the

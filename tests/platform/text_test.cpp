@@ -46,7 +46,7 @@ TEST(Text, LiteralsConvertLetterByLetter) {
     for (const auto& c : cases) {
         ASSERT_EQ(c.converted.size(), 1u) << c.utf8;
         EXPECT_EQ(static_cast<unsigned char>(c.converted[0]), c.byte) << c.utf8;
-        EXPECT_EQ(W1251(c.utf8), c.converted) << c.utf8;
+        EXPECT_EQ(zoz::Utf8ToCp1251(c.utf8), c.converted) << c.utf8;
     }
     EXPECT_EQ(std::string_view(kLiteralTable[1]), "\xCD\xE5\xF2");
     EXPECT_EQ(WithDefault(), "\xCE\xF2\xEC\xE5\xED\xE0");
