@@ -16,11 +16,12 @@ namespace {
 // 40 lines of 50 characters, Latin and Cyrillic, capitals and small letters.
 const std::vector<std::string>& ScreenLines() {
     static const std::vector<std::string> lines = [] {
-        const std::string pattern = W1251("The Quick Brown Fox 0123 Съешь Же Ещё Этих Мягких Булок ");
+        const std::string pattern = "The Quick Brown Fox 0123 Съешь Же Ещё Этих Мягких Булок "_w1251;
         std::vector<std::string> v;
         for (int i = 0; i < 40; ++i) {
             std::string line;
-            for (int k = 0; line.size() < 50; ++k) line += pattern[(i * 7 + k) % pattern.size()];
+            for (int k = 0; line.size() < 50; ++k)
+                line += pattern[(i * 7 + k) % pattern.size()];
             v.push_back(line);
         }
         return v;

@@ -10,11 +10,13 @@
 #include "apps/board/snapshots.h"
 #include "platform/gl_window.h"
 #include "platform/input.h"
+#include "platform/text.h"
 #include "shell/wm/wm.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/plane.h"
 #include "toolkit/geometry/unproject.h"
 #include "toolkit/geometry/view_drag.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/context_menu.h"
 #include "toolkit/window/window.h"
 
@@ -30,10 +32,8 @@ namespace {
 constexpr double SnapReach = 0.07;
 constexpr double WheelStep = 0.2, WheelStepShift = 0.65;
 
-constexpr char DeleteLine[] = "\xD3\xE4\xE0\xEB\xE8\xF2\xFC \xEB\xE8\xED\xE8\xFE"; // "Удалить линию"
-// "Удалить поверхность"
-constexpr char DeleteSurface[] = "\xD3\xE4\xE0\xEB\xE8\xF2\xFC \xEF\xEE\xE2\xE5\xF0\xF5\xED\xEE\xF1\xF2\xFC";
-constexpr char Cancel[] = "\xCE\xF2\xEC\xE5\xED\xE0"; // "Отмена"
+constexpr auto& DeleteLine = "Удалить линию"_w1251;
+constexpr auto& DeleteSurface = "Удалить поверхность"_w1251;
 
 bool Drawing() {
     return zoz::PlatformHasWindow();
@@ -231,7 +231,7 @@ void MoveStep(GlVokWnd* w) {
 void PopUpDeleteMenu(GlVokWnd* w, const char* caption, zoz::WndProc action) {
     MenuCreate(NewMenu);
     MenuAddItem(NewMenu, caption, zoz::MenuItemAction, action);
-    MenuAddItem(NewMenu, Cancel, zoz::MenuItemAction, NoAction);
+    MenuAddItem(NewMenu, CancelCaption, zoz::MenuItemAction, NoAction);
     MenuPopup(NewMenu, &w, nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apps/board/board.h"
+#include "apps/board/captions.h"
 #include "apps/board/geometry.h"
 #include "platform/cp1251.h"
 #include "platform/files.h"
@@ -17,40 +18,23 @@
 namespace {
 
 // Message box texts (Windows-1251).
-constexpr char TitleLoaded[] = "\xC7\xE0\xE3\xF0\xF3\xE6\xE5\xED\xEE"; // "Загружено"
+constexpr auto& TitleLoaded = "Загружено"_w1251;
 // "Cохранение загружено успешно!", its first letter a Latin C.
-constexpr char TextLoaded[] = "C\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE5 \xE7\xE0\xE3\xF0\xF3\xE6\xE5\xED\xEE "
-                              "\xF3\xF1\xEF\xE5\xF8\xED\xEE!";
-constexpr char TitleImpossible[] = "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE"; // "Невозможно"
-// "Нужен файл версии ("
-constexpr char TextNeedVersion[] = "\xCD\xF3\xE6\xE5\xED \xF4\xE0\xE9\xEB \xE2\xE5\xF0\xF1\xE8\xE8 (";
-// "Невозможно установить тип файла"
-constexpr char TextUnknownType[] = "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE \xF3\xF1\xF2\xE0\xED\xEE\xE2\xE8"
-                                   "\xF2\xFC \xF2\xE8\xEF \xF4\xE0\xE9\xEB\xE0";
-// "Невозможно открыть файл"
-constexpr char TextCannotOpen[] = "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE \xEE\xF2\xEA\xF0\xFB\xF2\xFC "
-                                  "\xF4\xE0\xE9\xEB";
-constexpr char TextDamaged[] = "\xD4\xE0\xE9\xEB \xEF\xEE\xE2\xF0\xE5\xE6\xE4\xE5\xED"; // "Файл поврежден"
-constexpr char TextOnLine[] = " (\xF1\xF2\xF0\xEE\xEA\xE0 ";                            // " (строка "
-constexpr char TitleSaved[] = "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xEE"; // "Сохранено"
+constexpr auto& TextLoaded = "Cохранение загружено успешно!"_w1251;
+constexpr auto& TextNeedVersion = "Нужен файл версии ("_w1251;
+constexpr auto& TextUnknownType = "Невозможно установить тип файла"_w1251;
+constexpr auto& TextCannotOpen = "Невозможно открыть файл"_w1251;
+constexpr auto& TextDamaged = "Файл поврежден"_w1251;
+constexpr auto& TextOnLine = " (строка "_w1251;
+constexpr auto& TitleSaved = "Сохранено"_w1251;
 // "Cохранение прошло успешно!", its first letter a Latin C.
-constexpr char TextSaved[] = "C\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE5 \xEF\xF0\xEE\xF8\xEB\xEE "
-                             "\xF3\xF1\xEF\xE5\xF8\xED\xEE!";
+constexpr auto& TextSaved = "Cохранение прошло успешно!"_w1251;
 // "Читайте внимательней!" / "Пока что нельзя использовать Русские буквы"
-constexpr char TitleReadCarefully[] = "\xD7\xE8\xF2\xE0\xE9\xF2\xE5 \xE2\xED\xE8\xEC\xE0\xF2\xE5\xEB\xFC"
-                                      "\xED\xE5\xE9!";
-constexpr char TextNoRussian[] = "\xCF\xEE\xEA\xE0 \xF7\xF2\xEE \xED\xE5\xEB\xFC\xE7\xFF \xE8\xF1\xEF\xEE"
-                                 "\xEB\xFC\xE7\xEE\xE2\xE0\xF2\xFC \xD0\xF3\xF1\xF1\xEA\xE8\xE5 \xE1\xF3\xEA"
-                                 "\xE2\xFB";
-// "Недопустимое имя файла"
-constexpr char TextBadName[] = "\xCD\xE5\xE4\xEE\xEF\xF3\xF1\xF2\xE8\xEC\xEE\xE5 \xE8\xEC\xFF \xF4\xE0\xE9"
-                               "\xEB\xE0";
-// "Слишком длинное имя файла"
-constexpr char TextNameTooLong[] = "\xD1\xEB\xE8\xF8\xEA\xEE\xEC \xE4\xEB\xE8\xED\xED\xEE\xE5 \xE8\xEC"
-                                   "\xFF \xF4\xE0\xE9\xEB\xE0";
-// "Не удалось сохранить файл"
-constexpr char TextSaveFailed[] = "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2"
-                                  "\xFC \xF4\xE0\xE9\xEB";
+constexpr auto& TitleReadCarefully = "Читайте внимательней!"_w1251;
+constexpr auto& TextNoRussian = "Пока что нельзя использовать Русские буквы"_w1251;
+constexpr auto& TextBadName = "Недопустимое имя файла"_w1251;
+constexpr auto& TextNameTooLong = "Слишком длинное имя файла"_w1251;
+constexpr auto& TextSaveFailed = "Не удалось сохранить файл"_w1251;
 
 void WriteLine(zoz::TextOut& out, const std::string& line) {
     out.text += line;
@@ -393,21 +377,21 @@ bool DoskaLoadZsd(std::string_view fileName, GlVokWnd* w, bool interactive) {
     if (!interactive) return r.ok;
 
     if (!opened) {
-        WndMessageBox(w, TitleImpossible, TextCannotOpen);
+        WndMessageBox(w, ImpossibleTitle, TextCannotOpen);
     } else if (r.ok) {
         WndMessageBox(w, TitleLoaded, TextLoaded);
     } else if (r.kind == zoz::BoardFileKind::OtherVersion) {
-        WndMessageBox(w, TitleImpossible, TextNeedVersion + std::to_string(ZsdVersion) + ")");
+        WndMessageBox(w, ImpossibleTitle, TextNeedVersion + std::to_string(ZsdVersion) + ")");
     } else if (r.kind == zoz::BoardFileKind::Unknown) {
-        WndMessageBox(w, TitleImpossible, TextUnknownType);
+        WndMessageBox(w, ImpossibleTitle, TextUnknownType);
     } else if (r.kind == zoz::BoardFileKind::OffDimension) {
-        WndMessageBox(w, TitleImpossible, W1251("Загрузить можно только трехмерный многогранник"));
+        WndMessageBox(w, ImpossibleTitle, "Загрузить можно только трехмерный многогранник"_w1251);
     } else if (r.kind == zoz::BoardFileKind::OffBinary) {
-        WndMessageBox(w, TitleImpossible, W1251("Двоичный файл OFF загрузить нельзя, нужен текстовый"));
+        WndMessageBox(w, ImpossibleTitle, "Двоичный файл OFF загрузить нельзя, нужен текстовый"_w1251);
     } else {
         std::string text = TextDamaged;
         if (r.line > 0) text += TextOnLine + std::to_string(r.line) + ")";
-        WndMessageBox(w, TitleImpossible, text);
+        WndMessageBox(w, ImpossibleTitle, text);
         zoz::ConsoleLineUtf8(zoz::Cp1251ToUtf8(fileName) + ": " + r.error, zoz::ConsoleStream::Err);
     }
     if (static_cast<std::size_t>(zoz::BoardFlagChanged) < BoardFlag(w).size())
@@ -425,15 +409,15 @@ bool DoskaSaveAs(GlVokWnd* w, std::string_view typedName) {
     const std::string file = name + ".zsd";
     // An empty name or ".." would save a hidden file ".zsd" or "...zsd".
     if (!zoz::IsTypedFileName(name)) {
-        WndMessageBox(w, TitleImpossible, TextBadName);
+        WndMessageBox(w, ImpossibleTitle, TextBadName);
         return false;
     }
     if (!zoz::ReplacingNameFits(file)) {
-        WndMessageBox(w, TitleImpossible, TextNameTooLong);
+        WndMessageBox(w, ImpossibleTitle, TextNameTooLong);
         return false;
     }
     if (!DoskaSaveZsd(w, file)) {
-        WndMessageBox(w, TitleImpossible, TextSaveFailed);
+        WndMessageBox(w, ImpossibleTitle, TextSaveFailed);
         return false;
     }
     WndMessageBox(w, TitleSaved, TextSaved);

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "apps/board/board.h"
+#include "apps/board/captions.h"
 #include "apps/board/save_file.h"
 #include "apps/board/snapshots.h"
 #include "platform/input.h"
+#include "platform/text.h"
 #include "toolkit/dialogs/file_dialog.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/check_box.h"
 #include "toolkit/widgets/combo_box.h"
 #include "toolkit/widgets/edit.h"
@@ -17,31 +20,21 @@
 
 namespace {
 
-// "Настройки Оформления"
-constexpr char CaptionSettings[] =
-    "\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8 \xCE\xF4\xEE\xF0\xEC\xEB\xE5\xED\xE8\xFF";
+constexpr auto& CaptionSettings = "Настройки Оформления"_w1251;
 // "Тип вывода точек Объекта", "... Пользователя", "... Сечений"
 constexpr const char* PointClasses[] = {
-    "\xD2\xE8\xEF \xE2\xFB\xE2\xEE\xE4\xE0 \xF2\xEE\xF7\xE5\xEA \xCE\xE1\xFA\xE5\xEA\xF2\xE0",
-    "\xD2\xE8\xEF \xE2\xFB\xE2\xEE\xE4\xE0 \xF2\xEE\xF7\xE5\xEA "
-    "\xCF\xEE\xEB\xFC\xE7\xEE\xE2\xE0\xF2\xE5\xEB\xFF",
-    "\xD2\xE8\xEF \xE2\xFB\xE2\xEE\xE4\xE0 \xF2\xEE\xF7\xE5\xEA \xD1\xE5\xF7\xE5\xED\xE8\xE9",
+    "Тип вывода точек Объекта"_w1251,
+    "Тип вывода точек Пользователя"_w1251,
+    "Тип вывода точек Сечений"_w1251,
 };
-constexpr const char* Styles[] = {"\xD1\xF4\xE5\xF0\xE0", "\xCA\xF3\xE1"}; // "Сфера", "Куб"
-constexpr char TextOutput[] =
-    "\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8 \xE2\xFB\xE2\xEE\xE4\xE0."; // "Настройки вывода."
-constexpr char TextSizes[] = "\xD0\xE0\xE7\xEC\xE5\xF0\xFB.";         // "Размеры."
-// "Точка Объекта", "Точка Пользователя", "Точка Cечения", "Линия Объекта", "Линия Пользователя",
-// "Линия Cечения": both "Cечения" with a Latin C.
+constexpr const char* Styles[] = {"Сфера"_w1251, "Куб"_w1251};
+constexpr auto& TextOutput = "Настройки вывода."_w1251;
+constexpr auto& TextSizes = "Размеры."_w1251;
+// Both "Cечения" begin with a Latin C.
 constexpr const char* SizeItems[] = {
-    "\xD2\xEE\xF7\xEA\xE0 \xCE\xE1\xFA\xE5\xEA\xF2\xE0",
-    "\xD2\xEE\xF7\xEA\xE0 \xCF\xEE\xEB\xFC\xE7\xEE\xE2\xE0\xF2\xE5\xEB\xFF",
-    "\xD2\xEE\xF7\xEA\xE0 C\xE5\xF7\xE5\xED\xE8\xFF",
-    "\xCB\xE8\xED\xE8\xFF \xCE\xE1\xFA\xE5\xEA\xF2\xE0",
-    "\xCB\xE8\xED\xE8\xFF \xCF\xEE\xEB\xFC\xE7\xEE\xE2\xE0\xF2\xE5\xEB\xFF",
-    "\xCB\xE8\xED\xE8\xFF C\xE5\xF7\xE5\xED\xE8\xFF",
+    "Точка Объекта"_w1251, "Точка Пользователя"_w1251, "Точка Cечения"_w1251,
+    "Линия Объекта"_w1251, "Линия Пользователя"_w1251, "Линия Cечения"_w1251,
 };
-constexpr char CaptionClose[] = "\xC7\xE0\xEA\xF0\xFB\xF2\xFC"; // "Закрыть"
 
 // Check box k (1..9) shows BoardFlag[k]; its box and label rows.
 struct FlagBox {
@@ -49,51 +42,30 @@ struct FlagBox {
     double top, bottom;
 };
 constexpr FlagBox FlagBoxes[] = {
-    {"\xCC\xED\xEE\xE3\xEE\xE3\xF0\xE0\xED\xED\xE8\xEA", 115, 140}, // "Многогранник"
-    {"\xCB\xE8\xED\xE8\xE8 \xCC\xED\xEE\xE3\xEE\xE3\xF0\xE0\xED\xED\xE8\xEA\xE0", 145,
-     175}, // "Линии Многогранника"
-    {"\xD2\xEE\xF7\xEA\xE8 \xCC\xED\xEE\xE3\xEE\xE3\xF0\xE0\xED\xED\xE8\xEA\xE0", 180,
-     210}, // "Точки Многогранника"
-    {"\xCB\xE8\xED\xE8\xE8 \xCF\xEE\xEB\xFC\xE7\xEE\xE2\xE0\xF2\xE5\xEB\xFF", 245,
-     270}, // "Линии Пользователя"
-    {"\xD2\xEE\xF7\xEA\xE8 \xCF\xEE\xEB\xFC\xE7\xEE\xE2\xE0\xF2\xE5\xEB\xFF", 215,
-     240}, // "Точки Пользователя"
-    {"\xCF\xEB\xEE\xF1\xEA\xEE\xF1\xF2\xE8 \xCF\xEE\xEB\xFC\xE7\xEE\xE2\xE0\xF2\xE5\xEB\xFF", 275,
-     300}, // "Плоскости Пользователя"
-    {"\xD2\xEE\xF7\xEA\xE8 \xD1\xE5\xF7\xE5\xED\xE8\xE9", 305, 330}, // "Точки Сечений"
-    {"\xCB\xE8\xED\xE8\xE8 \xD1\xE5\xF7\xE5\xED\xE8\xE9", 335, 360}, // "Линии Сечений"
-    {"\xCF\xEB\xEE\xF1\xEA\xEE\xF1\xF2\xE8 \xD1\xE5\xF7\xE5\xED\xE8\xE9", 365, 390}, // "Плоскости Сечений"
+    {"Многогранник"_w1251, 115, 140},        {"Линии Многогранника"_w1251, 145, 175},
+    {"Точки Многогранника"_w1251, 180, 210}, {"Линии Пользователя"_w1251, 245, 270},
+    {"Точки Пользователя"_w1251, 215, 240},  {"Плоскости Пользователя"_w1251, 275, 300},
+    {"Точки Сечений"_w1251, 305, 330},       {"Линии Сечений"_w1251, 335, 360},
+    {"Плоскости Сечений"_w1251, 365, 390},
 };
 
-constexpr char CaptionNavigation[] = "\xCD\xE0\xE2\xE8\xE3\xE0\xF6\xE8\xFF"; // "Навигация"
 struct NavButton {
     const char* caption;
     GlVokKoor2f c1, c2;
 };
 constexpr NavButton NavButtons[] = {
-    {"\xC2\xE2\xE5\xF0\xF5", {90, 45}, {170, 63}},      // "Вверх"
-    {"\xC2\xEB\xE5\xE2\xEE", {5, 45}, {85, 85}},        // "Влево"
-    {"\xC2\xEF\xF0\xE0\xE2\xEE", {175, 45}, {255, 85}}, // "Вправо"
-    {"\xC2\xED\xE8\xE7", {90, 67}, {170, 85}},          // "Вниз"
-    {"\xC7\xF3\xEC +", {260, 45}, {340, 63}},           // "Зум +"
-    {"\xC7\xF3\xEC -", {260, 67}, {340, 85}},           // "Зум -"
+    {"Вверх"_w1251, {90, 45}, {170, 63}},   {"Влево"_w1251, {5, 45}, {85, 85}},
+    {"Вправо"_w1251, {175, 45}, {255, 85}}, {"Вниз"_w1251, {90, 67}, {170, 85}},
+    {"Зум +"_w1251, {260, 45}, {340, 63}},  {"Зум -"_w1251, {260, 67}, {340, 85}},
 };
 
-constexpr char CaptionSave[] =
-    "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE5 \xCE\xE1\xFC\xE5\xEA\xF2\xE0"; // "Сохранение Обьекта"
-// "Введите имя файла английскими буквами:"
-constexpr char TextTypeName[] = "\xC2\xE2\xE5\xE4\xE8\xF2\xE5 \xE8\xEC\xFF \xF4\xE0\xE9\xEB\xE0 \xE0\xED\xE3"
-                                "\xEB\xE8\xE9\xF1\xEA\xE8\xEC\xE8 \xE1\xF3\xEA\xE2\xE0\xEC\xE8:";
-// "Файл будет сохранен в папке с программой."
-constexpr char TextFolder[] = "\xD4\xE0\xE9\xEB \xE1\xF3\xE4\xE5\xF2 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED \xE2 "
-                              "\xEF\xE0\xEF\xEA\xE5 \xF1 \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xEE\xE9.";
+constexpr auto& CaptionSave = "Сохранение Обьекта"_w1251;
+constexpr auto& TextTypeName = "Введите имя файла английскими буквами:"_w1251;
+constexpr auto& TextFolder = "Файл будет сохранен в папке с программой."_w1251;
 // "Будушее расширение файла: "*.zsd"."
-constexpr char TextExtension[] = "\xC1\xF3\xE4\xF3\xF8\xE5\xE5 \xF0\xE0\xF1\xF8\xE8\xF0\xE5\xED\xE8\xE5 "
-                                 "\xF4\xE0\xE9\xEB\xE0: \"*.zsd\".";
-constexpr char CaptionSaveButton[] = "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC"; // "Сохранить"
-constexpr char CaptionCancel[] = "\xCE\xF2\xEC\xE5\xED\xE0";                 // "Отмена"
+constexpr auto& TextExtension = "Будушее расширение файла: \"*.zsd\"."_w1251;
 constexpr char DefaultName[] = "Lost";
-constexpr char TitleLoad[] = "\xCE\xE1\xFC\xE5\xEA\xF2\xE0"; // "Обьекта"
+constexpr auto& TitleLoad = "Обьекта"_w1251;
 
 const GlVokKoorPlosk CloseHover{1, 1, 0, 0.3}, ClosePressed{1, 0, 0, 0.3}, WhiteText{1, 1, 1, 1};
 constexpr double PointSizeStep = 0.002, LineWidthStep = 0.02, NavAngleStep = 1.5, NavZoomStep = 0.1;
@@ -190,7 +162,7 @@ void DisplaySettingsWindow(GlVokWnd* board) {
     WndSetButtonRepeat(NewWnd, MinusButton, 1);
     WndAddButtonNoProc(NewWnd, {590, 145}, {615, 175}, "+");
     WndSetButtonRepeat(NewWnd, PlusButton, 1);
-    AddCloseButton(NewWnd, {565, 360}, {635, 390}, CaptionClose);
+    AddCloseButton(NewWnd, {565, 360}, {635, 390}, CloseCaption);
     if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) {
         m->Ints1 = {1, style};
         m->Flags.assign(BoardFlag(board).begin(), BoardFlag(board).begin() + std::size(FlagBoxes) + 1);
@@ -239,12 +211,12 @@ void DisplaySettingsFrame(GlVokWnd* w) {
 
 void NavigationWindow(GlVokWnd* board) {
     if (!zoz::WndAlive(board)) return;
-    OpenFor(board, CaptionNavigation, {430, 90}, NavigationFrame);
+    OpenFor(board, NavigationCaption, {430, 90}, NavigationFrame);
     for (std::size_t i = 0; i < std::size(NavButtons); ++i) {
         WndAddButtonNoProc(NewWnd, NavButtons[i].c1, NavButtons[i].c2, NavButtons[i].caption);
         WndSetButtonRepeat(NewWnd, int32_t(i + 1), 1);
     }
-    AddCloseButton(NewWnd, {345, 45}, {425, 85}, CaptionClose);
+    AddCloseButton(NewWnd, {345, 45}, {425, 85}, CloseCaption);
     WndSetRect(NewWnd, 3, {0, ScreenHeight - 10.0});
     WndDetach(NewWnd);
 }
@@ -264,8 +236,8 @@ void DoskaSaveDialog(GlVokWnd* board) {
     WndAddEdit(NewWnd, {5, 70}, {475, 100}, DefaultName);
     WndAddText(NewWnd, {5, 105}, {475, 125}, TextFolder);
     WndAddText(NewWnd, {5, 130}, {475, 150}, TextExtension);
-    WndAddButton(NewWnd, {155, 155}, {315, 185}, CaptionSaveButton, DoskaSaveAction);
-    AddCloseButton(NewWnd, {155, 190}, {315, 220}, CaptionCancel);
+    WndAddButton(NewWnd, {155, 155}, {315, 185}, SaveCaption, DoskaSaveAction);
+    AddCloseButton(NewWnd, {155, 190}, {315, 220}, CancelCaption);
     WndDetach(NewWnd);
 }
 

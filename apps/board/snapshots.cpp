@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "apps/board/board.h"
+#include "apps/board/captions.h"
 #include "apps/board/save_file.h"
 #include "platform/files.h"
 #include "platform/shell.h"
+#include "platform/text.h"
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/text.h"
 #include "toolkit/window/window.h"
 
@@ -21,21 +24,14 @@ void ResetSnapshots() {
 namespace {
 
 constexpr char BufferFolder[] = "Buffer";
-constexpr char TitleImpossible[] = "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE"; // "Невозможно"
-// "Не удалось записать в буфер сохранений"
-constexpr char TextSnapshotFailed[] =
-    "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xE7\xE0\xEF\xE8\xF1\xE0\xF2\xFC "
-    "\xE2 \xE1\xF3\xF4\xE5\xF0 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE9";
-// "Сохранение в буфере повреждено"
-constexpr char TextSnapshotDamaged[] = "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE5 \xE2 \xE1\xF3\xF4\xE5\xF0\xE5 "
-                                       "\xEF\xEE\xE2\xF0\xE5\xE6\xE4\xE5\xED\xEE";
-constexpr char CaptionSaveBuffer[] = "\xCE \xC1\xF3\xF4\xE5\xF0\xE5"; // "О Буфере"
-constexpr char CaptionCancel[] = "\xCE\xF2\xEC\xE5\xED\xE0";          // "Отмена"
-constexpr char CaptionReset[] = "\xD1\xE1\xF0\xEE\xF1\xE8\xF2\xFC";   // "Сбросить"
+constexpr auto& TextSnapshotFailed = "Не удалось записать в буфер сохранений"_w1251;
+constexpr auto& TextSnapshotDamaged = "Сохранение в буфере повреждено"_w1251;
+constexpr auto& CaptionSaveBuffer = "О Буфере"_w1251;
+constexpr auto& CaptionReset = "Сбросить"_w1251;
 // "Сохранений в нем - " / "Занимаемая память - " / " байт."
-constexpr char TextCount[] = "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE9 \xE2 \xED\xE5\xEC - ";
-constexpr char TextBytes[] = "\xC7\xE0\xED\xE8\xEC\xE0\xE5\xEC\xE0\xFF \xEF\xE0\xEC\xFF\xF2\xFC - ";
-constexpr char TextBytesUnit[] = " \xE1\xE0\xE9\xF2.";
+constexpr auto& TextCount = "Сохранений в нем - "_w1251;
+constexpr auto& TextBytes = "Занимаемая память - "_w1251;
+constexpr auto& TextBytesUnit = " байт."_w1251;
 
 std::string SnapshotPath(std::string_view name) {
     return std::string(zoz::SnapshotFolder) + "\\" + std::string(name);
@@ -144,7 +140,7 @@ bool DoskaSnapshotSave(GlVokWnd* w) {
         zoz::Snapshots.failureShown = false;
     } else if (!zoz::Snapshots.failureShown) {
         // Once per run of failures: the board calls this at every change.
-        WndMessageBox(w, TitleImpossible, TextSnapshotFailed);
+        WndMessageBox(w, ImpossibleTitle, TextSnapshotFailed);
         zoz::Snapshots.failureShown = true;
     }
     if (BoardFlag(w).size() > static_cast<std::size_t>(zoz::BoardFlagChanged))
@@ -167,7 +163,7 @@ void DoskaSnapshotLoad(GlVokWnd* w) {
         zoz::Snapshots.loadFailureShown = false;
     } else if (!zoz::Snapshots.loadFailureShown) {
         // The board stays as it is and the number where it went, so the next undo goes on back.
-        WndMessageBox(w, TitleImpossible, TextSnapshotDamaged);
+        WndMessageBox(w, ImpossibleTitle, TextSnapshotDamaged);
         zoz::Snapshots.loadFailureShown = true;
     }
 }
@@ -191,7 +187,7 @@ void SaveBufferWindow(GlVokWnd* board) {
     WndCreate(NewWnd, CaptionSaveBuffer, {200, 150});
     WndSetOwner(NewWnd, zoz::BoardProgramName);
     WndSetProc(NewWnd, SaveBufferFrame);
-    WndAddButton(NewWnd, {108, 115}, {192, 145}, CaptionCancel, BoardSubWindowClose);
+    WndAddButton(NewWnd, {108, 115}, {192, 145}, CancelCaption, BoardSubWindowClose);
     WndAddButtonNoProc(NewWnd, {8, 115}, {92, 145}, CaptionReset);
     WndAddText(NewWnd, {8, 45}, {192, 75}, std::string(TextCount) + "0");
     WndAddText(NewWnd, {8, 80}, {192, 110}, std::string(TextBytes) + "0");

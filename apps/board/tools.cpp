@@ -6,11 +6,14 @@
 
 #include "apps/board/board.h"
 #include "apps/board/board_draw.h"
+#include "apps/board/captions.h"
 #include "apps/board/frame.h"
 #include "apps/board/geometry.h"
 #include "apps/board/snapshots.h"
+#include "apps/captions.h"
 #include "platform/gl_window.h"
 #include "platform/input.h"
+#include "platform/text.h"
 #include "shell/sound/sound.h"
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/geometry/koor_ops.h"
@@ -18,49 +21,35 @@
 #include "toolkit/geometry/plane.h"
 #include "toolkit/geometry/primitives.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/text.h"
 #include "toolkit/window/window.h"
 
 namespace {
 
-constexpr char CaptionPointTool[] =
-    "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xD2\xEE\xF7\xEA\xE8"; // "Установка Точки"
-constexpr char TextProcess[] =
-    "\xD1\xF2\xE0\xF2\xF3\xF1 \xCF\xF0\xEE\xF6\xE5\xF1\xF1\xE0:"; // "Статус Процесса:"
-constexpr char TextPointState[] = "\xD1\xF2\xE0\xF2\xF3\xF1 \xD2\xEE\xF7\xEA\xE8:"; // "Статус Точки:"
-constexpr char CaptionCreate[] = "\xD1\xEE\xE7\xE4\xE0\xF2\xFC";                    // "Создать"
-constexpr char CaptionPlace[] = "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xE8\xF2\xFC";         // "Установить"
-constexpr char CaptionCancel[] = "\xCE\xF2\xEC\xE5\xED\xE0";                        // "Отмена"
-constexpr char CaptionStop[] = "\xCE\xF2\xEC\xE5\xED\xE8\xF2\xFC";                  // "Отменить"
-constexpr char StatePlacing[] = "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0";             // "Установка"
-constexpr char StateStopped[] = "\xCE\xF1\xF2\xE0\xED\xEE\xE2\xEB\xE5\xED";         // "Остановлен"
-constexpr char StateWaiting[] = "\xCE\xE6\xE8\xE4\xE0\xED\xE8\xE5";                 // "Ожидание"
-constexpr char StatePlaced[] = "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEB\xE5\xED\xE0"; // "Установлена"
-constexpr char StateNotPlaced[] = "\xCD\xE5 \xD3\xF1\xF2\xE0\xED\xEE\xE2\xEB\xE5\xED\xE0"; // "Не Установлена"
+constexpr auto& CaptionPointTool = "Установка Точки"_w1251;
+constexpr auto& TextProcess = "Статус Процесса:"_w1251;
+constexpr auto& TextPointState = "Статус Точки:"_w1251;
+constexpr auto& CaptionPlace = "Установить"_w1251;
+constexpr auto& CaptionStop = "Отменить"_w1251;
+constexpr auto& StatePlacing = "Установка"_w1251;
+constexpr auto& StateStopped = "Остановлен"_w1251;
+constexpr auto& StateWaiting = "Ожидание"_w1251;
+constexpr auto& StatePlaced = "Установлена"_w1251;
+constexpr auto& StateNotPlaced = "Не Установлена"_w1251;
 
-constexpr char CaptionSegmentTool[] = "\xCD\xEE\xE2\xE0\xFF \xCB\xE8\xED\xE8\xFF"; // "Новая Линия"
-constexpr char CaptionSurfaceTool[] = "\xCD\xEE\xE2\xFB\xE9 \xCF\xEE\xEB\xE8\xE3\xEE\xED"; // "Новый Полигон"
-constexpr char CaptionSectionTool[] = "\xCD\xEE\xE2\xEE\xE5 \xF1\xE5\xF7\xE5\xED\xE8\xE5"; // "Новое сечение"
+constexpr auto& CaptionSegmentTool = "Новая Линия"_w1251;
+constexpr auto& CaptionSurfaceTool = "Новый Полигон"_w1251;
+constexpr auto& CaptionSectionTool = "Новое сечение"_w1251;
 // "Показ\Cкр", with a backslash and a Latin C.
-constexpr char CaptionShowHide[] = "\xCF\xEE\xEA\xE0\xE7\\C\xEA\xF0";
-constexpr char HintSegment[] =
-    "\xCF\xF0\xEE\xE2\xEE\xE4\xE8\xF2 \xEB\xE8\xED\xE8\xFE \xEC\xE5\xE6\xE4\xF3"; // "Проводит линию между"
-// "Проводит многоугольник ограниченный"
-constexpr char HintSurface[] = "\xCF\xF0\xEE\xE2\xEE\xE4\xE8\xF2 \xEC\xED\xEE\xE3\xEE\xF3\xE3\xEE\xEB\xFC\xED"
-                               "\xE8\xEA \xEE\xE3\xF0\xE0\xED\xE8\xF7\xE5\xED\xED\xFB\xE9";
-constexpr char HintChosen[] =
-    "\xE2\xFB\xE1\xF0\xE0\xED\xED\xFB\xEC\xE8 \xF2\xEE\xF7\xEA\xE0\xEC\xE8"; // "выбранными точками"
-constexpr char HintSection[] =
-    "\xCF\xF0\xEE\xE2\xEE\xE4\xE8\xF2 \xF1\xE5\xF7\xE5\xED\xE8\xE5 \xF7\xE5\xF0\xE5\xE7"; // "Проводит сечение
-                                                                                          // через"
-constexpr char HintSectionChosen[] =
-    "\xE2\xFB\xE1\xF0\xE0\xED\xED\xFB\xE5 \xF2\xEE\xF7\xEA\xE8"; // "выбранные точки"
-constexpr char TextChosen[] = "\xC2\xFB\xE1\xF0\xE0\xED\xEE \xF2\xEE\xF7\xE5\xEA "; // "Выбрано точек "
-constexpr char TitleImpossible[] = "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE";      // "Невозможно"
-// "Три точки лежат на одной прямой"
-constexpr char TextCollinear[] =
-    "\xD2\xF0\xE8 \xF2\xEE\xF7\xEA\xE8 \xEB\xE5\xE6\xE0\xF2 \xED\xE0 \xEE\xE4\xED"
-    "\xEE\xE9 \xEF\xF0\xFF\xEC\xEE\xE9";
+constexpr auto& CaptionShowHide = "Показ\\Cкр"_w1251;
+constexpr auto& HintSegment = "Проводит линию между"_w1251;
+constexpr auto& HintSurface = "Проводит многоугольник ограниченный"_w1251;
+constexpr auto& HintChosen = "выбранными точками"_w1251;
+constexpr auto& HintSection = "Проводит сечение через"_w1251;
+constexpr auto& HintSectionChosen = "выбранные точки"_w1251;
+constexpr auto& TextChosen = "Выбрано точек "_w1251;
+constexpr auto& TextCollinear = "Три точки лежат на одной прямой"_w1251;
 
 const GlVokKoorPlosk CancelHover{1, 1, 0, 0.3}, CancelPressed{1, 0, 0, 0.3};
 const GlVokKoorPlosk HoverColor{0, 1, 1, 0.4}, ChosenColor{1, 0, 1, 0.4};
@@ -105,11 +94,11 @@ void Place(GlVokWnd*& h) {
 
 // The three buttons of the segment, surface and section tools.
 void AddChoiceButtons(GlVokWnd*& h, const char* hint1, const char* hint2, bool cancelColours) {
-    WndAddButtonNoProc(h, {3, 45}, {197, 75}, CaptionCreate);
+    WndAddButtonNoProc(h, {3, 45}, {197, 75}, CreateCaption);
     WndAddButtonHint(h, 1, hint1);
     WndAddButtonHint(h, 1, hint2);
     WndAddButtonNoProc(h, {3, 80}, {97, 110}, CaptionShowHide);
-    WndAddButtonNoProc(h, {103, 80}, {197, 110}, CaptionCancel);
+    WndAddButtonNoProc(h, {103, 80}, {197, 110}, CancelCaption);
     if (cancelColours) {
         WndSetLastButtonColor(h, 7, CancelHover);
         WndSetLastButtonColor(h, 8, CancelPressed);
@@ -247,9 +236,9 @@ void PointToolWindow(GlVokWnd* board) {
     WndAddText(NewWnd, {8, 70}, {192, 90}, "");
     WndAddText(NewWnd, {8, 95}, {192, 115}, TextPointState);
     WndAddText(NewWnd, {8, 120}, {192, 140}, "");
-    WndAddButtonNoProc(NewWnd, {8, 275}, {92, 295}, CaptionCreate);
+    WndAddButtonNoProc(NewWnd, {8, 275}, {92, 295}, CreateCaption);
     WndAddButtonNoProc(NewWnd, {8, 250}, {92, 270}, CaptionPlace);
-    WndAddButton(NewWnd, {108, 275}, {192, 295}, CaptionCancel, BoardSubWindowClose);
+    WndAddButton(NewWnd, {108, 275}, {192, 295}, CancelCaption, BoardSubWindowClose);
     WndSetLastButtonColor(NewWnd, 7, CancelHover);
     WndSetLastButtonColor(NewWnd, 8, CancelPressed);
     if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) {
@@ -397,7 +386,7 @@ void SectionToolFrame(GlVokWnd* tool) {
         if (!SectionFromChosen(board, three)) {
             // Equal or collinear points span no plane: the user chooses again.
             chosen.clear();
-            WndMessageBox(board, TitleImpossible, TextCollinear);
+            WndMessageBox(board, ImpossibleTitle, TextCollinear);
             return;
         }
         BoardFlag(board)[zoz::BoardFlagChanged] = 1;

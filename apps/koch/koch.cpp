@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "apps/captions.h"
 #include "platform/gl_window.h"
 #include "platform/input.h"
+#include "platform/text.h"
 #include "shell/registry/registry.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/primitives.h"
@@ -17,13 +19,12 @@
 
 namespace {
 
-constexpr char Caption[] = "\xD3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5";          // "Управление"
-constexpr char Owner[] = "6-\xF3\xE3\xEE\xEB\xFC\xED\xE8\xEA \xCA\xEE\xF5\xE0"; // "6-угольник Коха"
+constexpr auto& Caption = "Управление"_w1251;
 constexpr const char* TypeNames[] = {
-    "\xD2\xE8\xEF-\xD2\xF0\xE5\xF3\xE3\xEE\xEB\xFC\xED\xE8\xEA", // "Тип-Треугольник"
-    "\xD2\xE8\xEF-\xC7\xE2\xE5\xE7\xE4\xE0",                     // "Тип-Звезда"
-    "\xD2\xE8\xEF-\xD7\xF2\xEE-\xF2\xEE",                        // "Тип-Что-то"
-    "\xD2\xE8\xEF-\xCB\xE8\xF1\xF2",                             // "Тип-Лист"
+    "Тип-Треугольник"_w1251,
+    "Тип-Звезда"_w1251,
+    "Тип-Что-то"_w1251,
+    "Тип-Лист"_w1251,
 };
 
 constexpr int TurnX = 0, TurnZ = 1, ShiftX = 2, ShiftY = 3, Zoom = 4;
@@ -175,7 +176,7 @@ void Koh6UBuild(GlVokWnd* wnd, const KohHexagon& hexagon, int32_t depth) {
 void ProgrammaKoh6UStart(GlVokWnd*) {
     if (!CanLaunchProgram(zoz::ProgramKindViewer)) return;
     WndCreate(NewWnd, Caption, {130, 270});
-    WndSetOwner(NewWnd, Owner);
+    WndSetOwner(NewWnd, KochProgramName);
     WndSetProc(NewWnd, Koh6UFrame);
     WndSetProgramKind(NewWnd, zoz::ProgramKindViewer);
     if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) {
@@ -185,8 +186,7 @@ void ProgrammaKoh6UStart(GlVokWnd*) {
     }
     WndAddButtonNoProc(NewWnd, {6, 50}, {60, 100}, "+");
     WndAddButtonNoProc(NewWnd, {70, 50}, {124, 100}, "-");
-    WndAddButtonNoProc(NewWnd, {6, 170}, {124, 210},
-                       "\xCF\xE5\xF0\xE5\xEA\xEB\xFE\xF7\xE8\xF2\xFC \xD2\xE8\xEF"); // "Переключить Тип"
+    WndAddButtonNoProc(NewWnd, {6, 170}, {124, 210}, "Переключить Тип"_w1251);
     WndAddText(NewWnd, {6, 110}, {124, 160}, "");
     WndAddText(NewWnd, {6, 220}, {124, 260}, zoz::KohTypeName(1));
     WndSetRect(NewWnd, 3, {double(ScreenWidth - 10), 0});

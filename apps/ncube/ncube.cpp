@@ -1,3 +1,4 @@
+#include "apps/captions.h"
 #include "apps/ncube/ncube.h"
 #include "toolkit/geometry/point_marks.h"
 
@@ -10,6 +11,8 @@
 
 #include "platform/gl_window.h"
 #include "platform/input.h"
+#include "platform/text.h"
+#include "shell/captions.h"
 #include "shell/registry/registry.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/mesh.h"
@@ -25,19 +28,16 @@ zoz::NCubeGlobals zoz::NCube;
 
 namespace {
 
-constexpr char Caption[] = "N-\xEC\xE5\xF0\xED\xFB\xE9 \xEA\xF3\xE1.";
-constexpr char Owner[] = "N-\xEC\xE5\xF0\xED\xFB\xE9 \xEA\xF3\xE1";
-// "Только камеру", "Только с 4 по N", "Крутить всё", "Ничего не надо"
+constexpr auto& Caption = "N-мерный куб."_w1251;
 constexpr const char* ModeItems[] = {
-    "\xD2\xEE\xEB\xFC\xEA\xEE \xEA\xE0\xEC\xE5\xF0\xF3",
-    "\xD2\xEE\xEB\xFC\xEA\xEE \xF1 4 \xEF\xEE N",
-    "\xCA\xF0\xF3\xF2\xE8\xF2\xFC \xE2\xF1\xB8",
-    "\xCD\xE8\xF7\xE5\xE3\xEE \xED\xE5 \xED\xE0\xE4\xEE",
+    "Только камеру"_w1251,
+    "Только с 4 по N"_w1251,
+    "Крутить всё"_w1251,
+    "Ничего не надо"_w1251,
 };
-constexpr char PointsWord[] = " \xD2\xEE\xF7\xE5\xEA"; // " Точек"
-constexpr char EdgesWord[] = " \xD0\xE5\xE1\xE5\xF0";  // " Ребер"
-constexpr char PerPointWords[] =
-    " \xD0\xB8\xE1\xE5\xF0 \xE8\xE7 1-\xE9 \xF2\xEE\xF7\xEA\xE8"; // " Рёбер из 1-й точки"
+constexpr auto& PointsWord = " Точек"_w1251;
+constexpr auto& EdgesWord = " Ребер"_w1251;
+constexpr auto& PerPointWords = " Рёбер из 1-й точки"_w1251;
 
 // Rotation modes, as the combo box numbers its items.
 constexpr int32_t ModeCamera = 1, ModeAngles = 2, ModeAll = 3, ModeNone = 4;
@@ -334,7 +334,7 @@ void zoz::ResetNCube(uint32_t seed) {
 void NDProgramStart(GlVokWnd*) {
     if (!CanLaunchProgram(zoz::ProgramKindViewer)) return;
     WndCreate(NewWnd, Caption, {200, 470});
-    WndSetOwner(NewWnd, Owner);
+    WndSetOwner(NewWnd, NCubeProgramName);
     WndSetProc(NewWnd, NCubeFrame);
     WndSetProgramKind(NewWnd, zoz::ProgramKindViewer);
     WndAddButtonNoProc(NewWnd, {8, 45}, {92, 85}, "-");
@@ -345,29 +345,20 @@ void NDProgramStart(GlVokWnd*) {
         WndAddComboItem(NewWnd, 1, item);
     WndSetComboIndex(NewWnd, 1, ModeNone);
     // "Увеличить", "Уменьшить", "Изменить скорости вращения"
-    WndAddButtonNoProc(NewWnd, {8, 180}, {192, 203},
-                       "\xD3\xE2\xE5\xEB\xE8\xF7\xE8\xF2\xFC \xF1\xEA\xEE\xF0\xEE\xF1\xF2\xE8 "
-                       "\xE2\xF0\xE0\xF9\xE5\xED\xE8\xFF");
-    WndAddButtonNoProc(NewWnd, {8, 207}, {192, 230},
-                       "\xD3\xEC\xE5\xED\xFC\xF8\xE8\xF2\xFC \xF1\xEA\xEE\xF0\xEE\xF1\xF2\xE8 "
-                       "\xE2\xF0\xE0\xF9\xE5\xED\xE8\xFF");
-    WndAddButtonNoProc(NewWnd, {8, 235}, {192, 257},
-                       "\xC8\xE7\xEC\xE5\xED\xE8\xF2\xFC \xF1\xEA\xEE\xF0\xEE\xF1\xF2\xE8 "
-                       "\xE2\xF0\xE0\xF9\xE5\xED\xE8\xFF");
-    WndAddText(NewWnd, {8, 330}, {192, 360}, "  \xD2\xEE\xF7\xE5\xEA");
-    WndAddText(NewWnd, {8, 365}, {192, 395}, "  \xD0\xB8\xE1\xE5\xF0");
-    WndAddText(NewWnd, {8, 400}, {192, 430}, "  \xD0\xB8\xE1\xE5\xF0 \xE8\xE7 1-\xE9 \xF2\xEE\xF7\xEA\xE8");
+    WndAddButtonNoProc(NewWnd, {8, 180}, {192, 203}, "Увеличить скорости вращения"_w1251);
+    WndAddButtonNoProc(NewWnd, {8, 207}, {192, 230}, "Уменьшить скорости вращения"_w1251);
+    WndAddButtonNoProc(NewWnd, {8, 235}, {192, 257}, "Изменить скорости вращения"_w1251);
+    WndAddText(NewWnd, {8, 330}, {192, 360}, "  Точек"_w1251);
+    WndAddText(NewWnd, {8, 365}, {192, 395}, "  Рёбер"_w1251);
+    WndAddText(NewWnd, {8, 400}, {192, 430}, "  Рёбер из 1-й точки"_w1251);
     WndAddCheckBox(NewWnd, {8, 263}, {25, 280}, false);
-    WndAddText(NewWnd, {25, 263}, {192, 280}, "\xCF\xEE\xEA\xE0\xE7\xFB\xE2\xE0\xF2\xFC \xEE\xF1\xE8");
+    WndAddText(NewWnd, {25, 263}, {192, 280}, "Показывать оси"_w1251);
     WndAddCheckBox(NewWnd, {8, 285}, {25, 305}, true);
     // The first letter is a Latin C.
-    WndAddText(
-        NewWnd, {25, 285}, {192, 305},
-        "C\xF4\xE5\xF0\xFB \xE2\xEC\xE5\xF1\xF2\xEE \xEA\xF3\xE1\xEE\xE2 \xE2 \xF2\xEE\xF7\xEA\xE0\xF5");
+    WndAddText(NewWnd, {25, 285}, {192, 305}, "Cферы вместо кубов в точках"_w1251);
     WndAddCheckBox(NewWnd, {8, 310}, {25, 325}, true);
-    WndAddText(NewWnd, {25, 310}, {192, 325},
-               "\xCF\xEE\xEA\xE0\xE7\xFB\xE2\xE0\xF2\xFC \xF2\xEE\xF7\xEA\xE8");
-    WndAddButton(NewWnd, {8, 435}, {192, 465}, "\xC2\xFB\xF5\xEE\xE4", CloseWndCallback);
+    WndAddText(NewWnd, {25, 310}, {192, 325}, "Показывать точки"_w1251);
+    WndAddButton(NewWnd, {8, 435}, {192, 465}, ExitCaption, CloseWndCallback);
     if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) {
         m->Ints1.assign(zoz::NCubeIntCount, 0);
         NCubeN(*m) = 3;

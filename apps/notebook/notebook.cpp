@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/captions.h"
 #include "apps/notebook/storage.h"
 #include "platform/cp1251.h"
 #include "platform/files.h"
@@ -13,6 +14,7 @@
 #include "toolkit/draw/textures.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/combo_box.h"
 #include "toolkit/widgets/context_menu.h"
 #include "toolkit/widgets/edit.h"
@@ -23,50 +25,30 @@
 
 namespace {
 
-constexpr char kEntryCaption[] = "\xC2\xF5\xEE\xE4"; // "Вход"
+constexpr auto& kEntryCaption = "Вход"_w1251;
 // "Coздать новую книжку...": its first letter is a Latin C.
-constexpr char kCreateLabel[] = "C\xEE\xE7\xE4\xE0\xF2\xFC \xED\xEE\xE2\xF3\xFE \xEA\xED\xE8\xE6\xEA\xF3...";
-constexpr char kCreate[] = "\xD1\xEE\xE7\xE4\xE0\xF2\xFC";                 // "Создать"
-constexpr char kPickLabel[] = "\xC2\xFB\xE1\xF0\xE0\xF2\xFC \xF3\xE6\xE5 " // "Выбрать уже созданную..."
-                              "\xF1\xEE\xE7\xE4\xE0\xED\xED\xF3\xFE...";
-constexpr char kLoad[] = "\xC7\xE0\xE3\xF0\xF3\xE7\xE8\xF2\xFC"; // "Загрузить"
-constexpr char kNoNameCaption[] =
-    "\xCF\xE8\xF1\xE0\xF2\xFC \xED\xE0\xF3\xF7\xE8\xF1\xFC!"; // "Писать научись!"
-constexpr char kNoNameText[] =
-    "\xC2\xE2\xE5\xE4\xE8 \xED\xF3 \xF5\xEE\xF2\xFC " // "Введи ну хоть что-нибудь!"
-    "\xF7\xF2\xEE-\xED\xE8\xE1\xF3\xE4\xFC!";
-constexpr char kExists[] =
-    "\xD2\xE0\xEA\xE0\xFF \xEA\xED\xE8\xE6\xEA\xE0 \xF3\xE6\xE5 " // "Такая книжка уже есть!"
-    "\xE5\xF1\xF2\xFC!";
-constexpr char kOpenAlready[] =
-    "\xDD\xF2\xE0 \xEA\xED\xE8\xE6\xEA\xE0 \xF3\xE6\xE5 " // "Эта книжка уже открыта!"
-    "\xEE\xF2\xEA\xF0\xFB\xF2\xE0!";
-constexpr char kNewContact[] = "\xCD\xEE\xE2\xFB\xE9 \xEA\xEE\xED\xF2\xE0\xEA\xF2"; // "Новый контакт"
-constexpr char kCancel[] = "\xCE\xF2\xEC\xE5\xED\xE0";                              // "Отмена"
-constexpr char kView[] = "\xCF\xF0\xEE\xF1\xEC\xEE\xF2\xF0";                        // "Просмотр"
-constexpr char kEdit[] = "\xC8\xE7\xEC\xE5\xED\xE8\xF2\xFC";                        // "Изменить"
-constexpr char kDelete[] = "\xD3\xE4\xE0\xEB\xE8\xF2\xFC";                          // "Удалить"
-constexpr char kDeleteAll[] = "\xD3\xE4\xE0\xEB\xE8\xF2\xFC \xE2\xF1\xE5 " // "Удалить все контакты"
-                              "\xEA\xEE\xED\xF2\xE0\xEA\xF2\xFB";
-constexpr char kEditCaption[] =
-    "\xC8\xE7\xEC\xE5\xED\xE8\xF2\xFC \xEA\xEE\xED\xF2\xE0\xEA\xF2"; // "Изменить контакт"
-constexpr char kFirstName[] = "\xC8\xEC\xFF:";                       // "Имя:"
-constexpr char kSurname[] = "\xD4\xE0\xEC\xE8\xEB\xE8\xFF:";         // "Фамилия:"
-constexpr char kAddress[] = "\xC0\xE4\xF0\xE5\xF1:";                 // "Адрес:"
-constexpr char kNumber[] = "\xCD\xEE\xEC\xE5\xF0:";                  // "Номер:"
-constexpr char kAvatar[] = "\xC0\xE2\xE0\xF2\xE0\xF0:";              // "Аватар:"
-constexpr char kBrowse[] = "\xCE\xE1\xE7\xEE\xF0";                   // "Обзор"
-constexpr char kCreateContact[] =
-    "\xD1\xEE\xE7\xE4\xE0\xF2\xFC \xF2\xE0\xEA\xEE\xE9 " // "Создать такой контакт"
-    "\xEA\xEE\xED\xF2\xE0\xEA\xF2";
-constexpr char kSaveChanges[] = "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC " // "Сохранить изменения"
-                                "\xE8\xE7\xEC\xE5\xED\xE5\xED\xE8\xFF";
-constexpr char kViewCaption[] =
-    "\xCF\xF0\xEE\xF1\xEC\xEE\xF2\xF0 \xEA\xEE\xED\xF2\xE0\xEA\xF2\xE0."; // "Просмотр контакта."
-constexpr char kAvatarTitle[] = "\xC0\xE2\xE0\xF2\xE0\xF0\xE0";           // "Аватара"
-constexpr char kContactGone[] =
-    "\xCA\xEE\xED\xF2\xE0\xEA\xF2 \xF3\xE6\xE5 " // "Контакт уже изменён или удалён!"
-    "\xE8\xE7\xEC\xE5\xED\xB8\xED \xE8\xEB\xE8 \xF3\xE4\xE0\xEB\xB8\xED!";
+constexpr auto& kCreateLabel = "Cоздать новую книжку..."_w1251;
+constexpr auto& kPickLabel = "Выбрать уже созданную..."_w1251;
+constexpr auto& kNoNameCaption = "Писать научись!"_w1251;
+constexpr auto& kNoNameText = "Введи ну хоть что-нибудь!"_w1251;
+constexpr auto& kExists = "Такая книжка уже есть!"_w1251;
+constexpr auto& kOpenAlready = "Эта книжка уже открыта!"_w1251;
+constexpr auto& kNewContact = "Новый контакт"_w1251;
+constexpr auto& kView = "Просмотр"_w1251;
+constexpr auto& kEdit = "Изменить"_w1251;
+constexpr auto& kDeleteAll = "Удалить все контакты"_w1251;
+constexpr auto& kEditCaption = "Изменить контакт"_w1251;
+constexpr auto& kFirstName = "Имя:"_w1251;
+constexpr auto& kSurname = "Фамилия:"_w1251;
+constexpr auto& kAddress = "Адрес:"_w1251;
+constexpr auto& kNumber = "Номер:"_w1251;
+constexpr auto& kAvatar = "Аватар:"_w1251;
+constexpr auto& kBrowse = "Обзор"_w1251;
+constexpr auto& kCreateContact = "Создать такой контакт"_w1251;
+constexpr auto& kSaveChanges = "Сохранить изменения"_w1251;
+constexpr auto& kViewCaption = "Просмотр контакта."_w1251;
+constexpr auto& kAvatarTitle = "Аватара"_w1251;
+constexpr auto& kContactGone = "Контакт уже изменён или удалён!"_w1251;
 constexpr char kPlaceholder[] = "UN";
 
 GlVokWndUserMemory* Memory(GlVokWnd* w) {
@@ -170,7 +152,7 @@ void ContactWindow(GlVokWnd* contacts, const char* caption, const GlVokFriend& c
 
 void ZapisnayaProgramStart(GlVokWnd*) {
     if (!NotebookEnsureFolders()) {
-        WndMessageBox(nullptr, MessageErrorCaption, W1251("Нет папки Program Files\\Notepad!"));
+        WndMessageBox(nullptr, MessageErrorCaption, "Нет папки Program Files\\Notepad!"_w1251);
         return;
     }
     WndCreate(NewWnd, kEntryCaption, {400, 185});
@@ -178,11 +160,11 @@ void ZapisnayaProgramStart(GlVokWnd*) {
     WndAddCloseButton(NewWnd);
     WndAddText(NewWnd, {10, 40}, {390, 70}, kCreateLabel);
     WndAddEdit(NewWnd, {10, 75}, {295, 105}, "");
-    WndAddButton(NewWnd, {305, 75}, {390, 105}, kCreate, NotebookCreateClick);
+    WndAddButton(NewWnd, {305, 75}, {390, 105}, CreateCaption, NotebookCreateClick);
     WndAddText(NewWnd, {10, 110}, {390, 140}, kPickLabel);
     WndAddComboBox(NewWnd, {10, 145}, {295, 175});
     NotebookListBooks(entry);
-    WndAddButton(NewWnd, {305, 145}, {390, 175}, kLoad, NotebookLoadClick);
+    WndAddButton(NewWnd, {305, 145}, {390, 175}, LoadCaption, NotebookLoadClick);
     WndDetach(NewWnd);
 }
 
@@ -192,11 +174,11 @@ namespace {
 std::string NameRefusal(std::string_view name) {
     switch (zoz::TypedFileNameFault(name)) {
     case zoz::TypedNameFault::BadChar:
-        return W1251("В имени нельзя символы \\ / : и управляющие!");
+        return "В имени нельзя символы \\ / : и управляющие!"_w1251;
     case zoz::TypedNameFault::Dots:
-        return W1251("Имя не может быть \".\" или \"..\"!");
+        return "Имя не может быть \".\" или \"..\"!"_w1251;
     default:
-        return W1251("Слишком длинное имя!");
+        return "Слишком длинное имя!"_w1251;
     }
 }
 
@@ -275,7 +257,7 @@ void NotebookWindowProc(GlVokWnd* contacts) {
 void NewContactMenu(GlVokWnd* contacts) {
     MenuCreate(NewMenu);
     MenuAddItem(NewMenu, kNewContact, zoz::MenuItemAction, ContactWindowNew);
-    MenuAddItem(NewMenu, kCancel, zoz::MenuItemAction, NoAction);
+    MenuAddItem(NewMenu, CancelCaption, zoz::MenuItemAction, NoAction);
     GlVokWnd* owner = contacts;
     MenuPopup(NewMenu, &owner, nullptr);
 }
@@ -284,10 +266,10 @@ void ContactMenu(GlVokWnd* contacts) {
     MenuCreate(NewMenu);
     MenuAddItem(NewMenu, kView, zoz::MenuItemAction, ContactWindowView);
     MenuAddItem(NewMenu, kEdit, zoz::MenuItemAction, ContactWindowEdit);
-    MenuAddItem(NewMenu, kDelete, zoz::MenuItemAction, ContactDelete);
+    MenuAddItem(NewMenu, DeleteCaption, zoz::MenuItemAction, ContactDelete);
     MenuAddItem(NewMenu, kDeleteAll, zoz::MenuItemGreyed, nullptr);
     MenuAddItem(NewMenu, kNewContact, zoz::MenuItemAction, ContactWindowNew);
-    MenuAddItem(NewMenu, kCancel, zoz::MenuItemAction, NoAction);
+    MenuAddItem(NewMenu, CancelCaption, zoz::MenuItemAction, NoAction);
     GlVokWnd* owner = contacts;
     MenuPopup(NewMenu, &owner, nullptr);
 }

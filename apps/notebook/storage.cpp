@@ -26,12 +26,10 @@ constexpr std::size_t kUnusedAt = kTextsAt + 5 * kTextField;
 static_assert(kUnusedAt + 4 == GlVokFriendSize);
 
 // The texts of the storage's message boxes.
-constexpr char kDamaged[] = "\xD4\xE0\xE9\xEB \xEA\xED\xE8\xE6\xEA\xE8 \xEF\xEE\xE2\xF0\xE5\xE6\xE4\xE5\xED!";
-constexpr char kCannotOpen[] =
-    "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xEE\xF2\xEA\xF0\xFB\xF2\xFC \xEA\xED\xE8\xE6\xEA\xF3!";
-constexpr char kCannotSave[] =
-    "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xEA\xED\xE8\xE6\xEA\xF3!";
-constexpr char kNoRecords[] = "\xCD\xE5\xF2 \xE7\xE0\xEF\xE8\xF1\xE5\xE9...";
+constexpr auto& kDamaged = "Файл книжки поврежден!"_w1251;
+constexpr auto& kCannotOpen = "Не удалось открыть книжку!"_w1251;
+constexpr auto& kCannotSave = "Не удалось сохранить книжку!"_w1251;
+constexpr auto& kNoRecords = "Нет записей..."_w1251;
 
 void PutI32(unsigned char* p, uint32_t v) {
     for (int i = 0; i < 4; ++i)

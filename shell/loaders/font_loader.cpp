@@ -222,5 +222,5 @@ void SaveDefaultFontCfg() {
     // Replaced whole or not at all, so a crash never leaves the setting empty; a failure is
     // reported and the shell goes on (other windows may hold unsaved work).
     if (!zoz::WriteTextLinesReplacing(path, zoz::FormatDefaultFontCfg(zoz::CurrentFontSetting())))
-        WndMessageBox(nullptr, "Error", W1251("Не удалось записать ") + path);
+        WndMessageBox(nullptr, "Error", "Не удалось записать "_w1251 + path);
 }

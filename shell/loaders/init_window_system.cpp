@@ -33,14 +33,14 @@ constexpr double kCalibrationZ = 5.891;
 constexpr double kCoveredBelow = 5.9;
 
 struct SplashTexts {
-    std::string fontsInit = W1251("Инициализация Загрузки Шрифтов");
-    std::string fonts = W1251("Загрузка Шрифтов");
-    std::string textures = W1251("Загрузка Текстур");
-    std::string skins = W1251("Загрузка Тем");
-    std::string soundsInit = W1251("Инициализация Загрузки Звуков");
-    std::string findFolder = W1251("Поиск папки \"Sounds\"");
-    std::string findSounds = W1251("Поиск звуков");
-    std::string sounds = W1251("Загрузка Звуков");
+    std::string fontsInit = "Инициализация Загрузки Шрифтов"_w1251;
+    std::string fonts = "Загрузка Шрифтов"_w1251;
+    std::string textures = "Загрузка Текстур"_w1251;
+    std::string skins = "Загрузка Тем"_w1251;
+    std::string soundsInit = "Инициализация Загрузки Звуков"_w1251;
+    std::string findFolder = "Поиск папки \"Sounds\""_w1251;
+    std::string findSounds = "Поиск звуков"_w1251;
+    std::string sounds = "Загрузка Звуков"_w1251;
 };
 const SplashTexts& Texts() {
     static const SplashTexts texts;

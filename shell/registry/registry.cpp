@@ -23,10 +23,10 @@ bool Conflicts(int32_t kind, int32_t other) {
 
 void OpenWarning(const std::vector<std::string>& lines) {
     const double n = static_cast<double>(lines.size());
-    WndCreate(NewWnd, W1251("Предупреждение."), {300, n * 25 + 150});
-    WndAddText(NewWnd, {5, 40}, {295, 65}, W1251("Неудалось запустить программу."));
-    WndAddText(NewWnd, {5, 70}, {295, 95}, W1251("Закройте следующие(-ю) программы(-у),"));
-    WndAddText(NewWnd, {5, 100}, {195, 125}, W1251("и повторите попытку..."));
+    WndCreate(NewWnd, "Предупреждение."_w1251, {300, n * 25 + 150});
+    WndAddText(NewWnd, {5, 40}, {295, 65}, "Неудалось запустить программу."_w1251);
+    WndAddText(NewWnd, {5, 70}, {295, 95}, "Закройте следующие(-ю) программы(-у),"_w1251);
+    WndAddText(NewWnd, {5, 100}, {195, 125}, "и повторите попытку..."_w1251);
     GlVokWndTextChv red;
     MakeTextChv({1.0, 0.3, 0.3, 0.8}, red);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -35,7 +35,7 @@ void OpenWarning(const std::vector<std::string>& lines) {
         WndSetLastTextLayout(NewWnd, 23, 25);
         WndSetTextColor(NewWnd, static_cast<int32_t>(i) + 4, red);
     }
-    WndAddButton(NewWnd, {110, n * 25 + 120}, {190, n * 25 + 145}, W1251("Ок"), CloseWndCallback);
+    WndAddButton(NewWnd, {110, n * 25 + 120}, {190, n * 25 + 145}, "Ок"_w1251, CloseWndCallback);
     WndDetach(NewWnd);
 }
 

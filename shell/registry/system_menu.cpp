@@ -2,6 +2,7 @@
 
 #include "platform/input.h"
 #include "platform/text.h"
+#include "shell/captions.h"
 #include "shell/registry/registry.h"
 #include "shell/sysprogs/sysprogs.h"
 #include "toolkit/widgets/button.h"
@@ -51,8 +52,8 @@ void SystemMenuProc(GlVokWnd* wnd) {
     if (!WndButtonClicked(wnd, 1)) return;
     MenuCreate(NewMenu);
     MenuSetStyle(NewMenu, zoz::MenuStyleIcons);
-    AddSubmenu(NewMenu, W1251("Программы"), BuildApplicationsMenu, "SystemApplications");
-    AddItem(NewMenu, W1251("Выход"), SystemOffClick, "SystemOff");
+    AddSubmenu(NewMenu, "Программы"_w1251, BuildApplicationsMenu, "SystemApplications");
+    AddItem(NewMenu, ExitCaption, SystemOffClick, "SystemOff");
     MenuPopup(NewMenu, &wnd, nullptr);
 }
 
@@ -62,7 +63,7 @@ GlVokContextMenu* BuildApplicationsMenu(GlVokWnd* owner) {
     for (const RegisteredProgram& p : ProgramList)
         AddItem(NewMenu, p.Title, p.Entry, p.Id);
     // "Cистемные" begins with a Latin capital C.
-    AddSubmenu(NewMenu, "C" + W1251("истемные"), BuildSystemDirMenu, "SystemDir");
+    AddSubmenu(NewMenu, "Cистемные"_w1251, BuildSystemDirMenu, "SystemDir");
     return Finish(owner);
 }
 

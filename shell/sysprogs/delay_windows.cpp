@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/combo_box.h"
 #include "toolkit/widgets/edit.h"
 #include "toolkit/widgets/text.h"
@@ -54,8 +55,8 @@ std::string zoz::FpsClockText() {
 
 std::string zoz::DelayStatusLine() {
     if (UserDelay || (AutoDelay && FrameDelay > 0))
-        return W1251("Осуществляумая задержка - ") + std::to_string(FrameDelay);
-    return W1251("Задержка не осуществляется");
+        return "Осуществляумая задержка - "_w1251 + std::to_string(FrameDelay);
+    return "Задержка не осуществляется"_w1251;
 }
 
 std::string zoz::DelayStatusValue() {
@@ -81,7 +82,7 @@ void OpenDelayWindow(GlVokWnd*) {
     NewWnd->DragByBody = 1;
     NewWnd->UserLine = "System";
     WndSetProc(NewWnd, DelayWindowProc);
-    WndAddButton(NewWnd, {110, 10}, {167, 35}, W1251("Откл/Вкл"), DelayToggle);
+    WndAddButton(NewWnd, {110, 10}, {167, 35}, "Откл/Вкл"_w1251, DelayToggle);
     WndAddButton(NewWnd, {155, 42}, {196, 62}, "Config", OpenDelayConfig);
     WndAddButton(NewWnd, {173, 10}, {194, 35}, "", CloseWndCallback);
     WndSetLastButtonTex1(NewWnd, "close");
@@ -92,10 +93,10 @@ void OpenDelayWindow(GlVokWnd*) {
     WndAddText(NewWnd, {6, 73}, {194, 90}, " ");
     WndAddText(NewWnd, {64, 13}, {104, 32}, " ");
     WndAddText(NewWnd, {104, 44}, {150, 60}, " ");
-    WndAddButtonHint(NewWnd, 1, W1251(" Включение\\Отклбчение  попытки "));
-    WndAddButtonHint(NewWnd, 1, W1251("проведения синхронизации кадров"));
-    WndAddButtonHint(NewWnd, 2, W1251("Детальный просмотр информации"));
-    WndAddButtonHint(NewWnd, 3, W1251("Закрытие этого окна без отключения его функций"));
+    WndAddButtonHint(NewWnd, 1, " Включение\\Отклбчение  попытки "_w1251);
+    WndAddButtonHint(NewWnd, 1, "проведения синхронизации кадров"_w1251);
+    WndAddButtonHint(NewWnd, 2, "Детальный просмотр информации"_w1251);
+    WndAddButtonHint(NewWnd, 3, "Закрытие этого окна без отключения его функций"_w1251);
     WndSetRect(NewWnd, 3, {double(ScreenWidth - 10), double(ScreenHeight - 10)});
     WndDetach(NewWnd);
 }
@@ -117,21 +118,21 @@ void DelayWindowProc(GlVokWnd* wnd) {
 }
 
 void OpenDelayConfig(GlVokWnd*) {
-    WndCreate(NewWnd, W1251("Конфигурация Автоматической Задержки"), {640, 200});
+    WndCreate(NewWnd, "Конфигурация Автоматической Задержки"_w1251, {640, 200});
     WndSetProc(NewWnd, DelayConfigProc);
-    WndAddButton(NewWnd, {550, 160}, {630, 190}, W1251("Закрыть"), CloseWndCallback);
-    WndAddText(NewWnd, {5, 50}, {250, 80}, W1251("Состояние -"));
+    WndAddButton(NewWnd, {550, 160}, {630, 190}, CloseCaption, CloseWndCallback);
+    WndAddText(NewWnd, {5, 50}, {250, 80}, "Состояние -"_w1251);
     WndAddComboBox(NewWnd, {260, 50}, {630, 80});
-    for (const char* item : {"Автомат", "Отключена", "Установлена пользователем"})
-        WndAddComboItem(NewWnd, 1, W1251(item));
+    for (const char* item : {"Автомат"_w1251, "Отключена"_w1251, "Установлена пользователем"_w1251})
+        WndAddComboItem(NewWnd, 1, item);
     WndSetComboIndex(NewWnd, 1, CurrentMode());
     if (GlVokWndUserMemory* m = WndUserMemory(NewWnd)) m->Ints1.assign(1, CurrentMode());
-    WndAddText(NewWnd, {10, 90}, {500, 120}, W1251("Количество кадров в секунду (FPS) -"));
+    WndAddText(NewWnd, {10, 90}, {500, 120}, "Количество кадров в секунду (FPS) -"_w1251);
     WndAddText(NewWnd, {510, 90}, {600, 120}, std::to_string(Fps));
     WndAddText(NewWnd, {10, 125}, {630, 155}, zoz::DelayStatusLine());
     WndAddEdit(NewWnd, {310, 160}, {540, 190},
-               UserDelay ? std::to_string(FrameDelay) : W1251("Введите задержку"));
-    WndAddText(NewWnd, {10, 160}, {300, 190}, W1251("Пользовательские установки -"));
+               UserDelay ? std::to_string(FrameDelay) : "Введите задержку"_w1251);
+    WndAddText(NewWnd, {10, 160}, {300, 190}, "Пользовательские установки -"_w1251);
     WndDetach(NewWnd);
 }
 

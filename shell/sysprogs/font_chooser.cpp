@@ -19,9 +19,9 @@ void ShowCurrentFont(GlVokWnd* wnd) {
     WndSetButtonTexture(wnd, 1, CurrentFont == -1 ? "l1" : "l2");
     WndSetButtonTexture(wnd, 2, CurrentFont == LastFontIndex() ? "p1" : "p2");
     const bool stroke = CurrentFont < 0 || CurrentFont > LastFontIndex();
-    WndSetText(wnd, 1, W1251(stroke ? "Тип : Программный" : "Тип : Растровый"));
+    WndSetText(wnd, 1, stroke ? "Тип : Программный"_w1251 : "Тип : Растровый"_w1251);
     WndSetText(wnd, 2,
-               W1251("Имя : ") +
+               "Имя : "_w1251 +
                    (stroke ? std::string("GlVokFont1") : FontList[std::size_t(CurrentFont)].name));
 }
 
@@ -32,7 +32,7 @@ void SaveSetting(GlVokWnd*) {
 } // namespace
 
 void OpenFontChooser(GlVokWnd*) {
-    WndCreate(NewWnd, W1251("Выбор шрифта"), {640, 208});
+    WndCreate(NewWnd, "Выбор шрифта"_w1251, {640, 208});
     WndSetProc(NewWnd, FontChooserProc);
     WndAddButtonNoProc(NewWnd, {10, 50}, {50, 90}, "");
     WndAddButtonNoProc(NewWnd, {590, 50}, {630, 90}, "");
@@ -40,9 +40,9 @@ void OpenFontChooser(GlVokWnd*) {
     WndAddText(NewWnd, {60, 50}, {580, 70}, "");
     WndAddText(NewWnd, {60, 70}, {580, 90}, "");
     WndAddCheckBox(NewWnd, {10, 100}, {30, 120}, FitTextHeight != 0);
-    WndAddText(NewWnd, {40, 100}, {630, 120}, W1251("Подгонять высоту текста под длинну"));
-    WndAddButton(NewWnd, {10, 130}, {400, 160}, W1251("Загружать его так с запуском программы"), SaveSetting);
-    WndAddText(NewWnd, {10, 170}, {480, 200}, W1251("Отступы c границ внутрь буквы (для растровой) :"));
+    WndAddText(NewWnd, {40, 100}, {630, 120}, "Подгонять высоту текста под длинну"_w1251);
+    WndAddButton(NewWnd, {10, 130}, {400, 160}, "Загружать его так с запуском программы"_w1251, SaveSetting);
+    WndAddText(NewWnd, {10, 170}, {480, 200}, "Отступы c границ внутрь буквы (для растровой) :"_w1251);
     WndAddText(NewWnd, {490, 170}, {540, 200}, std::to_string(FontMargin));
     WndAddButton(NewWnd, {550, 170}, {585, 200}, "-", FontMarginDec);
     WndAddButton(NewWnd, {595, 170}, {630, 200}, "+", FontMarginInc);
@@ -56,7 +56,7 @@ void FontChooserProc(GlVokWnd* wnd) {
     if (WndButtonClicked(wnd, 2) && CurrentFont != LastFontIndex()) ++CurrentFont, changed = true;
     if (changed) ShowCurrentFont(wnd);
     FitTextHeight = WndGetCheckBox(wnd, 1) ? 1 : 0;
-    WndSetCaption(wnd, W1251("Выбор Шрифта (") + std::to_string(CurrentFont + 2) + "/" +
+    WndSetCaption(wnd, "Выбор Шрифта ("_w1251 + std::to_string(CurrentFont + 2) + "/" +
                            std::to_string(FontList.size() + 1) + ").");
 }
 

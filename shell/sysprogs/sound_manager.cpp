@@ -5,14 +5,15 @@
 #include "shell/sound/sound.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/list_box.h"
 #include "toolkit/window/window.h"
 
 void OpenSoundManager(GlVokWnd*) {
-    WndCreate(NewWnd, W1251("Диспетчер Звуков"), {480, 640});
+    WndCreate(NewWnd, "Диспетчер Звуков"_w1251, {480, 640});
     WndSetProc(NewWnd, SoundMgrProc);
-    WndAddButton(NewWnd, {405, 605}, {475, 635}, W1251("Закрыть"), CloseWndCallback);
-    WndAddButtonNoProc(NewWnd, {300, 605}, {400, 635}, W1251("Воспроизвести"));
+    WndAddButton(NewWnd, {405, 605}, {475, 635}, CloseCaption, CloseWndCallback);
+    WndAddButtonNoProc(NewWnd, {300, 605}, {400, 635}, "Воспроизвести"_w1251);
     WndAddListBox(NewWnd, {10, 50}, {470, 595}, 1, {30, 20});
     GlVokWndTextChv colors;
     MakeTextChv({1, 1, 1, 0.8}, colors);

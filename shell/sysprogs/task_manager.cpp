@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/list_box.h"
 #include "toolkit/widgets/text.h"
 #include "toolkit/window/window.h"
@@ -11,7 +12,7 @@
 namespace {
 
 std::string CountText(std::size_t n) {
-    return W1251("Окон: ") + std::to_string(n);
+    return "Окон: "_w1251 + std::to_string(n);
 }
 
 std::string Line(const GlVokWnd& w) {
@@ -41,12 +42,12 @@ void Unload(const std::vector<void*>& listed, const std::vector<int32_t>& serial
 } // namespace
 
 void OpenTaskManager(GlVokWnd*) {
-    WndCreate(NewWnd, W1251("Диспетчер Задач"), {320, 680});
+    WndCreate(NewWnd, "Диспетчер Задач"_w1251, {320, 680});
     WndSetProc(NewWnd, TaskMgrProc);
-    WndAddButton(NewWnd, {240, 600}, {310, 630}, W1251("Закрыть"), CloseWndCallback);
-    WndAddButton(NewWnd, {160, 600}, {230, 630}, W1251("Обновить"), TaskMgrProc);
-    WndAddButton(NewWnd, {80, 600}, {150, 630}, W1251("Выгрузить"), TaskMgrUnloadSelected);
-    WndAddButton(NewWnd, {80, 640}, {150, 670}, W1251("Выгрузить Все"), TaskMgrUnloadAll);
+    WndAddButton(NewWnd, {240, 600}, {310, 630}, CloseCaption, CloseWndCallback);
+    WndAddButton(NewWnd, {160, 600}, {230, 630}, "Обновить"_w1251, TaskMgrProc);
+    WndAddButton(NewWnd, {80, 600}, {150, 630}, "Выгрузить"_w1251, TaskMgrUnloadSelected);
+    WndAddButton(NewWnd, {80, 640}, {150, 670}, "Выгрузить Все"_w1251, TaskMgrUnloadAll);
     WndAddButton(NewWnd, {160, 640}, {230, 670}, "Run Delay", OpenDelayWindow);
     WndAddText(NewWnd, {1, 600}, {70, 630}, CountText(WndList.size()));
     WndAddListBox(NewWnd, {10, 50}, {310, 590}, 1, {30, 20});

@@ -8,6 +8,7 @@
 #include "apps/koch/koch.h"
 #include "apps/ncube/ncube.h"
 #include "platform/input.h"
+#include "platform/text.h"
 #include "shell/registry/registry.h"
 #include "tests/support/reset_modules.h"
 #include "toolkit/geometry/mesh.h"
@@ -15,11 +16,10 @@
 
 namespace {
 
-const std::string NCubeCaption = "N-\xEC\xE5\xF0\xED\xFB\xE9 \xEA\xF3\xE1.",
-                  NCubeTitle = "N-\xEC\xE5\xF0\xED\xFB\xE9 \xEA\xF3\xE1";
-const std::string KochCaption = "\xD3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5";
-const std::string KochTitle = "6-\xF3\xE3\xEE\xEB\xFC\xED\xE8\xEA \xCA\xEE\xF5\xE0";
-const std::string Warning = "\xCF\xF0\xE5\xE4\xF3\xEF\xF0\xE5\xE6\xE4\xE5\xED\xE8\xE5."; // "Предупреждение."
+const std::string NCubeCaption = "N-мерный куб."_w1251, NCubeTitle = "N-мерный куб"_w1251;
+const std::string KochCaption = "Управление"_w1251;
+const std::string KochTitle = "6-угольник Коха"_w1251;
+const std::string Warning = "Предупреждение."_w1251;
 
 class ViewersLaunch : public ::testing::Test {
   protected:

@@ -48,7 +48,7 @@ template <class Write> Written Capture(Write write) {
 
 TEST(Console, ALineGoesFlushedToItsStreamInUtf8) {
     using zoz::ConsoleStream;
-    const std::string ru = W1251("Ёлка: «ё»");
+    const std::string ru = "Ёлка: «ё»"_w1251;
     struct Case {
         ConsoleStream stream;
         bool utf8;

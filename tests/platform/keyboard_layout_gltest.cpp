@@ -1,5 +1,6 @@
 // The layout query follows the X server's keyboard group while the program runs.
 #include "platform/sys.h"
+#include "platform/text.h"
 #include "toolkit/widgets/keyboard.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ TEST(KeyboardLayout, FollowsTheServersGroupWithinOneCall) {
     EXPECT_EQ(zoz::PlatformKeyboardLayoutName(), "00000419");
     std::string t;
     KeyToChar('A', t);
-    EXPECT_EQ(t, "\xF4"); // ф
+    EXPECT_EQ(t, "ф"_w1251);
     LockGroup(d, 0);
     KeyToChar('A', t);
     EXPECT_EQ(t, "a");

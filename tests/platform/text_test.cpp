@@ -10,11 +10,48 @@
 #include <unistd.h>
 
 TEST(Text, Cp1251RoundTrip) {
-    std::string ru = W1251("Отмена Ёё №");
+    std::string ru = "Отмена Ёё №"_w1251;
     ASSERT_EQ(ru.size(), 11u);
     EXPECT_EQ(static_cast<unsigned char>(ru[0]), 0xCE); // О
     EXPECT_EQ(static_cast<unsigned char>(ru[7]), 0xA8); // Ё
     EXPECT_EQ(zoz::Cp1251ToUtf8(ru), "Отмена Ёё №");
+}
+
+// Letters and signs as the compiler converts them: the bytes of the code page, the same as the
+// run-time conversion gives.
+static_assert(std::string_view("Ёё№«»„“”"_w1251) == "\xA8\xB8\xB9\xAB\xBB\x84\x93\x94");
+static_assert(sizeof("АЯая"_w1251) == 5 && "АЯая"_w1251[3] == '\xFF');
+
+template <zoz::Utf8Literal S>
+concept ConvertsToCp1251 = requires { operator""_w1251<S>(); };
+static_assert(ConvertsToCp1251<"Отмена Ёё №">);
+static_assert(!ConvertsToCp1251<"ä">);   // a letter the code page lacks
+static_assert(!ConvertsToCp1251<"中">);  // nor this one
+static_assert(!ConvertsToCp1251<"\xD0">); // malformed UTF-8
+
+// Usable where a string literal is: a constexpr table, a default argument.
+constexpr const char* kLiteralTable[] = {"Да"_w1251, "Нет"_w1251};
+std::string WithDefault(const std::string& s = "Отмена"_w1251) { return s; }
+
+TEST(Text, LiteralsConvertLetterByLetter) {
+    struct {
+        const char* utf8;
+        std::string_view converted;
+        unsigned char byte;
+    } cases[] = {
+        {"А", "А"_w1251, 0xC0}, {"Я", "Я"_w1251, 0xDF}, {"а", "а"_w1251, 0xE0}, {"я", "я"_w1251, 0xFF},
+        {"Ё", "Ё"_w1251, 0xA8}, {"ё", "ё"_w1251, 0xB8}, {"№", "№"_w1251, 0xB9}, {"«", "«"_w1251, 0xAB},
+        {"»", "»"_w1251, 0xBB}, {"„", "„"_w1251, 0x84}, {"“", "“"_w1251, 0x93}, {"”", "”"_w1251, 0x94},
+        {"€", "€"_w1251, 0x88}, {"Ў", "Ў"_w1251, 0xA1}, {"—", "—"_w1251, 0x97}, {"A", "A"_w1251, 0x41},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.converted.size(), 1u) << c.utf8;
+        EXPECT_EQ(static_cast<unsigned char>(c.converted[0]), c.byte) << c.utf8;
+        EXPECT_EQ(zoz::Utf8ToCp1251(c.utf8), c.converted) << c.utf8;
+    }
+    EXPECT_EQ(std::string_view(kLiteralTable[1]), "\xCD\xE5\xF2");
+    EXPECT_EQ(WithDefault(), "\xCE\xF2\xEC\xE5\xED\xE0");
+    EXPECT_EQ(zoz::Cp1251ToUtf8("Отмена Ёё № «„“»"_w1251), "Отмена Ёё № «„“»");
 }
 
 TEST(Text, Cut255) {
@@ -35,7 +72,7 @@ TEST(Files, Wildcards) {
     EXPECT_TRUE(zoz::WildcardMatch("*.*", "Sounds")); // every entry, dot or not
     EXPECT_TRUE(zoz::WildcardMatch("*", "*x"));         // a name holding a star
     EXPECT_TRUE(zoz::WildcardMatch("*.zsd", "*.zsd.zsd"));
-    EXPECT_TRUE(zoz::SameTextNoCase(W1251("Шрифт"), W1251("шРИФТ")));
+    EXPECT_TRUE(zoz::SameTextNoCase("Шрифт"_w1251, "шРИФТ"_w1251));
 }
 
 TEST(Files, PlainNames) {
@@ -142,8 +179,8 @@ TEST(Files, SystemNamesRoundTrip) {
         std::string shown;
     } cases[] = {
         {"plain.txt", "plain.txt", "plain.txt"},
-        {"Привет.png", W1251("Привет.png"), W1251("Привет.png")},
-        {"€uro", "\x88uro", "\x88uro"},
+        {"Привет.png", "Привет.png"_w1251, "Привет.png"_w1251},
+        {"€uro", "€uro"_w1251, "€uro"_w1251},
         {"a😀.txt",
          "a\x98"
          "F0\x98"
@@ -196,11 +233,11 @@ TEST(Files, NamesWithoutAWindows1251FormOpenTheirOwnFile) {
     EXPECT_EQ(contents, want);
     EXPECT_EQ(list[0].shown, "a?.txt");
     EXPECT_EQ(list[1].shown, "a?.txt");
-    EXPECT_EQ(list[3].name, W1251("Щука.txt"));
+    EXPECT_EQ(list[3].name, "Щука.txt"_w1251);
     // The shown name opens neither of the two, and a case-folded system name still opens its file.
     std::vector<unsigned char> bytes;
     EXPECT_FALSE(zoz::ReadFileBytes(root + "\\a?.txt", bytes));
-    ASSERT_TRUE(zoz::ReadFileBytes(root + "\\" + W1251("щУКА.TXT"), bytes));
+    ASSERT_TRUE(zoz::ReadFileBytes(root + "\\" + "щУКА.TXT"_w1251, bytes));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "pike");
     EXPECT_TRUE(zoz::RemoveFile(root + "\\" + list[1].name));
     EXPECT_TRUE(zoz::FileExists(root + "\\" + list[0].name));

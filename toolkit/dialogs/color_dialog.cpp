@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/text.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/context_menu.h"
 #include "toolkit/widgets/progress_bar.h"
 #include "toolkit/widgets/text.h"
@@ -13,14 +15,14 @@
 namespace zoz {
 
 const std::array<ColorPreset, 8> ColorDlgPresets = {{
-    {"\xC1\xE5\xEB\xFB\xE9", 1, 1, 1},         // "Белый"
-    {"\xCA\xF0\xE0\xF1\xED\xFB\xE9", 1, 0, 0}, // "Красный"
-    {"\xC7\xE5\xEB\xB8\xED\xFB\xE9", 0, 1, 0}, // "Зелёный"
-    {"\xD1\xE8\xED\xE8\xE9", 0, 0, 1},         // "Синий"
-    {"\xC6\xE5\xEB\xF2\xFB\xE9", 1, 1, 0},     // "Желтый"
-    {"\xC3\xEE\xEB\xF3\xE1\xEE\xE9", 0, 1, 1}, // "Голубой"
-    {"\xD0\xEE\xE7\xEE\xE2\xFB\xE9", 1, 0, 1}, // "Розовый"
-    {"\xD7\xE5\xF0\xED\xFB\xE9", 0, 0, 0},     // "Черный"
+    {"Белый"_w1251, 1, 1, 1},
+    {"Красный"_w1251, 1, 0, 0},
+    {"Зелёный"_w1251, 0, 1, 0},
+    {"Синий"_w1251, 0, 0, 1},
+    {"Желтый"_w1251, 1, 1, 0},
+    {"Голубой"_w1251, 0, 1, 1},
+    {"Розовый"_w1251, 1, 0, 1},
+    {"Черный"_w1251, 0, 0, 0},
 }};
 
 double ColorDlgStepValue(double v, double delta) {
@@ -32,16 +34,12 @@ double ColorDlgStepValue(double v, double delta) {
 
 namespace {
 
-constexpr char kCaptionStart[] = "\xC2\xFB\xE1\xEE\xF0 \xD6\xE2\xE5\xF2\xE0 "; // "Выбор Цвета "
-constexpr char kChoose[] = "\xC2\xFB\xE1\xF0\xE0\xF2\xFC";                     // "Выбрать"
-constexpr char kCancel[] = "\xCE\xF2\xEC\xE5\xED\xE0";                         // "Отмена"
-constexpr char kBefore[] = "\xC4\xEE";                                         // "До"
-constexpr char kAfter[] = "\xCF\xEE\xF1\xEB\xE5";                              // "После"
-constexpr char kMore[] = "\xC5\xF9\xB8";                                       // "Ещё"
-// "Красный", "Зелёный", "Синий", "Непрозрачность"
-constexpr const char* kChannels[4] = {"\xCA\xF0\xE0\xF1\xED\xFB\xE9", "\xC7\xE5\xEB\xB8\xED\xFB\xE9",
-                                      "\xD1\xE8\xED\xE8\xE9",
-                                      "\xCD\xE5\xEF\xF0\xEE\xE7\xF0\xE0\xF7\xED\xEE\xF1\xF2\xFC"};
+constexpr auto& kCaptionStart = "Выбор Цвета "_w1251;
+constexpr auto& kBefore = "До"_w1251;
+constexpr auto& kAfter = "После"_w1251;
+constexpr auto& kMore = "Ещё"_w1251;
+constexpr const char* kChannels[4] = {"Красный"_w1251, "Зелёный"_w1251, "Синий"_w1251,
+                                      "Непрозрачность"_w1251};
 constexpr int32_t kValueText = 7;
 constexpr int32_t kSavedSwatch = 5, kWorkingSwatch = 6;
 
@@ -108,8 +106,8 @@ void WndColorDialog(GlVokKoorPlosk* target, std::string_view title, GlVokWnd* ow
     m->Pointers = {target};
     m->Colors = {*target, *target};
     WndLink(owner, chooser);
-    WndAddButton(NewWnd, {10, 290}, {190, 320}, kChoose, ColorDlgChoose);
-    WndAddButton(NewWnd, {210, 290}, {390, 320}, kCancel, ColorDlgCancel);
+    WndAddButton(NewWnd, {10, 290}, {190, 320}, ChooseCaption, ColorDlgChoose);
+    WndAddButton(NewWnd, {210, 290}, {390, 320}, CancelCaption, ColorDlgCancel);
     for (int ch = 0; ch < 4; ++ch) {
         const double y = 45 + 35 * ch;
         WndAddText(NewWnd, {10, y}, {130, y + 25}, kChannels[ch]);

@@ -8,6 +8,7 @@
 #include "toolkit/dialogs/message_box.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/widgets/button.h"
+#include "toolkit/widgets/captions.h"
 #include "toolkit/widgets/combo_box.h"
 #include "toolkit/widgets/edit.h"
 #include "toolkit/widgets/list_box.h"
@@ -15,23 +16,13 @@
 
 namespace {
 
-constexpr char kCaptionStart[] = "\xC7\xE0\xE3\xF0\xF3\xE7\xEA\xE0 "; // "Загрузка "
-constexpr char kClose[] = "\xC7\xE0\xEA\xF0\xFB\xF2\xFC";             // "Закрыть"
-constexpr char kChoose[] = "\xC2\xFB\xE1\xF0\xE0\xF2\xFC";            // "Выбрать"
-constexpr char kUp[] = "\xC2\xE2\xE5\xF0\xF5";                        // "Вверх"
-constexpr char kErase[] = "\xD3\xE4\xE0\xEB\xE8\xF2\xFC";             // "Удалить"
-constexpr char kShowAll[] = "\xCF\xEE\xEA\xE0\xE7\xFB\xE2\xE0\xF2\xFC \xE2\xF1\xE5 " // "Показывать все файлы"
-                            "\xF4\xE0\xE9\xEB\xFB";
-constexpr char kShowFilter[] = "\xCF\xEE\xEA\xE0\xE7\xFB\xE2\xE0\xF2\xFC " // "Показывать нужные файлы"
-                               "\xED\xF3\xE6\xED\xFB\xE5 \xF4\xE0\xE9\xEB\xFB";
-constexpr char kWrongType[] =
-    "\xCD\xE5\xF1\xEE\xEE\xF2\xE2\xE5\xF2\xF1\xF2\xE2\xF3\xFE\xF9\xE8\xE9 " // "Несоответствующий тип файла!"
-    "\xF2\xE8\xEF \xF4\xE0\xE9\xEB\xE0!";
-constexpr char kTooLong[] =
-    "\xD1\xEB\xE8\xF8\xEA\xEE\xEC \xE4\xEB\xE8\xED\xED\xFB\xE9 \xEF\xF3\xF2\xFC!"; // "Слишком длинный путь!"
-constexpr char kCannotErase[] =
-    "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xF3\xE4\xE0\xEB\xE8\xF2\xFC " // "Не удалось удалить файл!"
-    "\xF4\xE0\xE9\xEB!";
+constexpr auto& kCaptionStart = "Загрузка "_w1251;
+constexpr auto& kUp = "Вверх"_w1251;
+constexpr auto& kShowAll = "Показывать все файлы"_w1251;
+constexpr auto& kShowFilter = "Показывать нужные файлы"_w1251;
+constexpr auto& kWrongType = "Несоответствующий тип файла!"_w1251;
+constexpr auto& kTooLong = "Слишком длинный путь!"_w1251;
+constexpr auto& kCannotErase = "Не удалось удалить файл!"_w1251;
 
 constexpr int32_t kUpButton = 3, kEraseButton = 4;
 
@@ -174,10 +165,10 @@ void WndOpenFileDialog(std::string_view title, FileDlgCallback callback, GlVokWn
     WndLink(owner, dialog);
     WndAddEdit(NewWnd, {10, 45}, {490, 70}, "");
     WndAddListBox(NewWnd, {10, 75}, {490, 345}, 1, {12, 20});
-    WndAddButton(NewWnd, {380, 390}, {490, 415}, kClose, CloseWndCallback);
-    WndAddButton(NewWnd, {260, 390}, {370, 415}, kChoose, FileDlgSelect);
+    WndAddButton(NewWnd, {380, 390}, {490, 415}, CloseCaption, CloseWndCallback);
+    WndAddButton(NewWnd, {260, 390}, {370, 415}, ChooseCaption, FileDlgSelect);
     WndAddButtonNoProc(NewWnd, {260, 355}, {370, 380}, kUp);
-    WndAddButtonNoProc(NewWnd, {380, 355}, {490, 380}, kErase);
+    WndAddButtonNoProc(NewWnd, {380, 355}, {490, 380}, DeleteCaption);
     WndAddComboBox(NewWnd, {10, 355}, {250, 380});
     WndAddComboItem(NewWnd, 1, kShowAll);
     WndAddComboItem(NewWnd, 1, kShowFilter);

@@ -1,12 +1,13 @@
 #include "toolkit/dialogs/message_box.h"
 
+#include "platform/text.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/text.h"
 #include "toolkit/window/window.h"
 
 namespace {
 // "ОK": a Cyrillic capital O (0xCE in Windows-1251), then a Latin K.
-constexpr char OkCaption[] = "\xCEK";
+constexpr auto& OkCaption = "ОK"_w1251;
 } // namespace
 
 void WndMessageBox(GlVokWnd* owner, std::string_view title, std::string_view text) {

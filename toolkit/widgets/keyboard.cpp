@@ -4,6 +4,7 @@
 
 #include "platform/input.h"
 #include "platform/sys.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr std::array<KeyRow, 22> OtherKeys = {{
     {'0', {'0', ')', '0', ')'}},
     {'1', {'1', '!', '1', '!'}},
     {'2', {'2', '@', '2', '"'}},
-    {'3', {'3', '#', '3', '\xB9'}}, // №
+    {'3', {'3', '#', '3', "№"_w1251[0]}},
     {'4', {'4', '$', '4', ';'}},
     {'5', {'5', '%', '5', '%'}},
     {'6', {'6', '^', '6', '^'}},
@@ -47,7 +48,7 @@ constexpr std::array<KeyRow, 22> OtherKeys = {{
     {VK_OEM_MINUS, {'-', '_', '-', '_'}},
     {VK_OEM_PERIOD, {'.', '>', RuLower(30), RuUpper(30)}}, // ю
     {VK_OEM_2, {'/', '?', '.', ','}},
-    {VK_OEM_3, {'`', '~', '\xB8', '\xA8'}},           // ё Ё
+    {VK_OEM_3, {'`', '~', "ё"_w1251[0], "Ё"_w1251[0]}},
     {VK_OEM_4, {'[', '{', RuLower(21), RuUpper(21)}}, // х
     {VK_OEM_5, {'\\', '|', '\\', '/'}},
     {VK_OEM_6, {']', '}', RuLower(26), RuUpper(26)}},  // ъ

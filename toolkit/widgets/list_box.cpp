@@ -35,7 +35,7 @@ double Fraction(double d, double extent) {
 void WndAddListBox(GlVokWnd*& h, GlVokKoor2f corner1, GlVokKoor2f corner2, uint8_t selectable,
                    GlVokKoor2f layout) {
     if (!zoz::WndAlive(h)) return;
-    static const std::array<std::string, 3> captions = {W1251("Л"), "V", "I"};
+    static const std::array<std::string, 3> captions = {"Л"_w1251, "V", "I"};
     GlVokWndListBox box;
     box.Corner1 = zoz::WidgetFraction(*h, corner1);
     box.Corner2 = zoz::WidgetFraction(*h, corner2);

@@ -45,20 +45,14 @@ TEST_F(Panel, TheBoardIsAStripAcrossTheTopWithItsEightButtons) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->ProgramKind, zoz::ProgramKindBoard);
     EXPECT_EQ(w->Proc, DoskaFrame);
-    EXPECT_EQ(w->Caption, "\xCF\xE0\xED\xE5\xEB\xFC \xD3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xFF");
+    EXPECT_EQ(w->Caption, "Панель Управления"_w1251);
     EXPECT_EQ(w->Width, 1600);
     EXPECT_NEAR(w->TopLeft.x, 0, 1e-4);
     EXPECT_NEAR(w->TopLeft.y, 0, 1e-4);
     EXPECT_NEAR(w->BottomRight.x, 1, 1e-4);
     ASSERT_EQ(w->Buttons.size(), 8u);
-    const char* captions[] = {"\xD4\xE0\xE9\xEB",
-                              "\xCD\xE0\xE2\xE8\xE3\xE0\xF6\xE8\xFF",
-                              "",
-                              "",
-                              "",
-                              "\xD1\xE5\xF7\xE5\xED\xE8\xE5",
-                              "X",
-                              "\xCE\xEF\xF6\xE8\xE8"};
+    const char* captions[] = {"Файл"_w1251, "Навигация"_w1251, "",  "",
+                              "",           "Сечение"_w1251,   "X", "Опции"_w1251};
     for (std::size_t i = 0; i < 8; ++i)
         EXPECT_EQ(w->Buttons[i].Caption, captions[i]) << i;
     // The tool buttons without captions show their pictures and hints.
@@ -99,9 +93,9 @@ TEST_F(Panel, ASecondBoardIsRefusedWithTheWarningNamingTheFirst) {
     ProgramList[0].Entry(nullptr); // "Программы" -> the board, as the system menu calls it
     ASSERT_EQ(WndList.size(), 2u) << "the board and the warning";
     const GlVokWnd* warning = WndList.back();
-    EXPECT_EQ(warning->Caption, W1251("Предупреждение."));
+    EXPECT_EQ(warning->Caption, "Предупреждение."_w1251);
     ASSERT_EQ(warning->Texts.size(), 4u);
-    EXPECT_EQ(warning->Texts[3].Text, W1251("Панель Управления  (Doska (Beta))"));
+    EXPECT_EQ(warning->Texts[3].Text, "Панель Управления  (Doska (Beta))"_w1251);
 }
 
 TEST(Registration, TheBuiltInProgramsInMenuOrder) {
@@ -109,9 +103,9 @@ TEST(Registration, TheBuiltInProgramsInMenuOrder) {
     RegisterBuiltinPrograms();
     const RegisteredProgram want[] = {
         {"Doska (Beta)", "DoskaProgram", DoskaProgramStart},
-        {W1251("N-мерный куб"), "NDProgram", NDProgramStart},
-        {W1251("Записная книжка"), "ZapisnayaProgram", ZapisnayaProgramStart},
-        {W1251("6-угольник Коха"), "ProgrammaKoh6U", ProgrammaKoh6UStart},
+        {"N-мерный куб"_w1251, "NDProgram", NDProgramStart},
+        {"Записная книжка"_w1251, "ZapisnayaProgram", ZapisnayaProgramStart},
+        {"6-угольник Коха"_w1251, "ProgrammaKoh6U", ProgrammaKoh6UStart},
     };
     ASSERT_EQ(ProgramList.size(), std::size(want));
     for (std::size_t i = 0; i < std::size(want); ++i) {
@@ -141,7 +135,7 @@ TEST_F(Panel, TheFileMenuAndANewPolyhedronFromIt) {
     EXPECT_EQ(menu.Items[0].Kind, zoz::MenuItemBuilder);
     EXPECT_EQ(menu.Items[0].Builder, PolyhedraMenu);
     EXPECT_EQ(menu.Items[3].Proc, DoskaUndo);
-    EXPECT_EQ(menu.Items[3].Caption, "\xCE\xF2\xEC\xE5\xED\xE8\xF2\xFC      [Ctrl+Z]");
+    EXPECT_EQ(menu.Items[3].Caption, "Отменить      [Ctrl+Z]"_w1251);
     EXPECT_EQ(menu.Items[4].Proc, DoskaRedo);
     EXPECT_EQ(menu.Items[5].Proc, CloseWndCallback);
     EXPECT_EQ(menu.Owner, w);

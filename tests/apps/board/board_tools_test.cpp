@@ -10,6 +10,7 @@
 #include "apps/board/save_file.h"
 #include "apps/board/settings.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "shell/sound/sound.h"
 #include "toolkit/dialogs/file_dialog.h"
 #include "tests/apps/board/board_frames.h"
@@ -152,16 +153,16 @@ class Tools : public BoardFrames {
 
 TEST_F(Tools, ThePointToolPlacesOnePointOnTheBoardAndCloses) {
     GlVokWnd* tool = Open(PointToolWindow);
-    EXPECT_EQ(tool->Caption, "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xD2\xEE\xF7\xEA\xE8");
+    EXPECT_EQ(tool->Caption, "Установка Точки"_w1251);
     // At the right edge, 10 pixels in.
     EXPECT_NEAR(tool->BottomRight.x, 1590.0 / 1600.0, 1e-9);
-    EXPECT_EQ(tool->Texts[1].Text, "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0"); // "Установка"
+    EXPECT_EQ(tool->Texts[1].Text, "Установка"_w1251);
     PressAt({3, 3, 3});                                                     // nothing there
     EXPECT_TRUE(BoardUserPoints(board).empty());
     Pointer = {0.2, 0.3, 1}; // on the front face
     Post(WM_LBUTTONDOWN);
     Steps(1);
-    EXPECT_EQ(tool->Texts[3].Text, "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEB\xE5\xED\xE0"); // "Установлена"
+    EXPECT_EQ(tool->Texts[3].Text, "Установлена"_w1251);
     Post(WM_LBUTTONUP);
     Steps(1);
     ASSERT_EQ(BoardUserPoints(board).size(), 1u);
@@ -216,8 +217,7 @@ TEST_F(Tools, TheSurfaceToolSpansTheChosenPointsInOrder) {
     GlVokWnd* tool = Open(SurfaceToolWindow);
     for (int v : {0, 1, 2, 1})
         PressAt(Vertex(v));
-    EXPECT_EQ(tool->Texts[0].Text,
-              "\xC2\xFB\xE1\xF0\xE0\xED\xEE \xF2\xEE\xF7\xE5\xEA 4"); // "Выбрано точек 4"
+    EXPECT_EQ(tool->Texts[0].Text, "Выбрано точек 4"_w1251);
     Click(tool, 1);
     Steps(1);
     ASSERT_EQ(BoardSurfaces(board).size(), 1u);
@@ -256,7 +256,7 @@ TEST_F(Tools, TheSectionToolRefusesCollinearPoints) {
     EXPECT_TRUE(BoardSections(board).empty());
     EXPECT_FALSE(tool->Closing);
     EXPECT_TRUE(tool->UserMemory.DPoints.empty());
-    EXPECT_EQ(TopWnd()->Caption, "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE"); // "Невозможно"
+    EXPECT_EQ(TopWnd()->Caption, "Невозможно"_w1251);
 }
 
 TEST_F(Tools, AToolOfAClosedBoardOrOfAVanishedPointDoesNothing) {
@@ -350,14 +350,14 @@ TEST_F(Tools, TheSaveDialogClosesOnlyOnceTheBoardIsSaved) {
     DoskaSaveAction(dialog);
     EXPECT_FALSE(dialog->Closing);
     EXPECT_FALSE(zoz::FileExists("..\\x.zsd"));
-    WndSetEditText(dialog, 1, "\xC4\xEE\xF1\xEA\xE0"); // Cyrillic
+    WndSetEditText(dialog, 1, "Доска"_w1251); // Cyrillic
     DoskaSaveAction(dialog);
     EXPECT_FALSE(dialog->Closing);
     WndSetEditText(dialog, 1, "test");
     DoskaSaveAction(dialog);
     EXPECT_TRUE(dialog->Closing);
     EXPECT_TRUE(zoz::FileExists("test.zsd"));
-    EXPECT_EQ(TopWnd()->Caption, "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xEE"); // "Сохранено"
+    EXPECT_EQ(TopWnd()->Caption, "Сохранено"_w1251);
 }
 
 TEST_F(Tools, TheLoadDialogOffersSaveAndOffFilesAndLoadsIntoTheBoard) {

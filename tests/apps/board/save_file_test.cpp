@@ -23,14 +23,11 @@ namespace {
 using zoz::test::BoardTest;
 using zoz::test::ScopedTempDir;
 
-constexpr char TitleImpossible[] = "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE";
-constexpr char TextDamaged[] = "\xD4\xE0\xE9\xEB \xEF\xEE\xE2\xF0\xE5\xE6\xE4\xE5\xED";
+constexpr auto& TitleImpossible = "Невозможно"_w1251;
+constexpr auto& TextDamaged = "Файл поврежден"_w1251;
 // "Cохранение загружено успешно!", its first letter a Latin C.
-constexpr char TextLoaded[] = "C\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE5 \xE7\xE0\xE3\xF0\xF3\xE6\xE5\xED\xEE "
-                              "\xF3\xF1\xEF\xE5\xF8\xED\xEE!";
-// "Невозможно установить тип файла"
-constexpr char TextUnknownType[] = "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE \xF3\xF1\xF2\xE0\xED\xEE"
-                                   "\xE2\xE8\xF2\xFC \xF2\xE8\xEF \xF4\xE0\xE9\xEB\xE0";
+constexpr auto& TextLoaded = "Cохранение загружено успешно!"_w1251;
+constexpr auto& TextUnknownType = "Невозможно установить тип файла"_w1251;
 
 std::string Saved(GlVokWnd* w) {
     zoz::TextOut out;
@@ -127,8 +124,7 @@ TEST_F(BoardTest, SaveLoadSaveIsByteIdentical) {
 
     GlVokWnd* other = NewBoard();
     ASSERT_TRUE(DoskaLoadZsd("EVERY.ZSD", other, true)); // names are matched without case
-    EXPECT_EQ(TopText(), "C\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE5 \xE7\xE0\xE3\xF0\xF3\xE6\xE5\xED\xEE "
-                         "\xF3\xF1\xEF\xE5\xF8\xED\xEE!");
+    EXPECT_EQ(TopText(), "Cохранение загружено успешно!"_w1251);
     EXPECT_EQ(BoardEdges(other).size(), 12u); // rebuilt
     EXPECT_EQ(BoardFlag(other)[zoz::BoardFlagChanged], 1);
     ASSERT_TRUE(DoskaSaveZsd(other, "again.zsd"));
@@ -148,17 +144,12 @@ TEST_F(BoardTest, HeadersAndVersions) {
         {"ZSD (v.6)", true, nullptr},
         {"zsd (v.6)", true, nullptr},
         {"Zsd (V.6) made by hand", true, nullptr},
-        {"ZSD (v.60)", false, "\xCD\xF3\xE6\xE5\xED \xF4\xE0\xE9\xEB \xE2\xE5\xF0\xF1\xE8\xE8 (6)"},
-        {"ZSD (v.5)", false, "\xCD\xF3\xE6\xE5\xED \xF4\xE0\xE9\xEB \xE2\xE5\xF0\xF1\xE8\xE8 (6)"},
-        {"ZSD", false, "\xCD\xF3\xE6\xE5\xED \xF4\xE0\xE9\xEB \xE2\xE5\xF0\xF1\xE8\xE8 (6)"},
-        {"ZSD (v.6000000000000000000000000000000000000000)", false,
-         "\xCD\xF3\xE6\xE5\xED \xF4\xE0\xE9\xEB \xE2\xE5\xF0\xF1\xE8\xE8 (6)"},
-        {"Board 6", false,
-         "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE \xF3\xF1\xF2\xE0\xED\xEE\xE2\xE8\xF2\xFC \xF2\xE8\xEF "
-         "\xF4\xE0\xE9\xEB\xE0"},
-        {"OFFICE", false,
-         "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE \xF3\xF1\xF2\xE0\xED\xEE\xE2\xE8\xF2\xFC \xF2\xE8\xEF "
-         "\xF4\xE0\xE9\xEB\xE0"},
+        {"ZSD (v.60)", false, "Нужен файл версии (6)"_w1251},
+        {"ZSD (v.5)", false, "Нужен файл версии (6)"_w1251},
+        {"ZSD", false, "Нужен файл версии (6)"_w1251},
+        {"ZSD (v.6000000000000000000000000000000000000000)", false, "Нужен файл версии (6)"_w1251},
+        {"Board 6", false, "Невозможно установить тип файла"_w1251},
+        {"OFFICE", false, "Невозможно установить тип файла"_w1251},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(WriteText("h.zsd", c.header + body));
@@ -258,8 +249,8 @@ TEST_F(BoardTest, OffVariantsLoadThroughTheLoadDialog) {
 
 TEST_F(BoardTest, OffFilesOfAnotherDimensionOrBinaryAreRefusedSayingWhy) {
     ScopedTempDir dir;
-    const std::string dimension = W1251("Загрузить можно только трехмерный многогранник");
-    const std::string binary = W1251("Двоичный файл OFF загрузить нельзя, нужен текстовый");
+    const std::string dimension = "Загрузить можно только трехмерный многогранник"_w1251;
+    const std::string binary = "Двоичный файл OFF загрузить нельзя, нужен текстовый"_w1251;
     std::vector<std::pair<const char*, std::string>> cases;
     for (const char* text : zoz::test::OffOtherDimensions)
         cases.emplace_back(text, dimension);
@@ -409,7 +400,7 @@ TEST_F(BoardTest, EveryCountIndexAndReferenceIsChecked) {
     text.replace(text.find("0.500000 0.250000 0.000000"), 8, "0.5.0000");
     ASSERT_TRUE(WriteText("f.zsd", text));
     EXPECT_FALSE(DoskaLoadZsd("f.zsd", other, true));
-    EXPECT_EQ(TopText(), std::string(TextDamaged) + " (\xF1\xF2\xF0\xEE\xEA\xE0 28)");
+    EXPECT_EQ(TopText(), std::string(TextDamaged) + " (строка 28)"_w1251);
 }
 
 TEST_F(BoardTest, RecordsOfAnotherShapeAreCarriedWhateverTheyName) {
@@ -451,8 +442,7 @@ TEST_F(BoardTest, ASaveThatFailsLeavesTheOldFileAndSaysSo) {
     EXPECT_FALSE(saved100);
     EXPECT_FALSE(savedAs);
     EXPECT_EQ(TopCaption(), TitleImpossible);
-    EXPECT_EQ(TopText(),
-              "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xF1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xF4\xE0\xE9\xEB");
+    EXPECT_EQ(TopText(), "Не удалось сохранить файл"_w1251);
     EXPECT_EQ(ReadText("keep.zsd"), old);
     // No temporary file is left behind.
     EXPECT_EQ(zoz::ListDir("*").size(), 1u);
@@ -463,8 +453,8 @@ TEST_F(BoardTest, ASaveThatFailsLeavesTheOldFileAndSaysSo) {
 TEST_F(BoardTest, SaveAsChecksTheTypedName) {
     ScopedTempDir dir;
     const std::string Long255(255, 'n'), Long200(200, 'm'), Long200File = Long200 + ".zsd";
-    const char* BadName = "\xCD\xE5\xE4\xEE\xEF\xF3\xF1\xF2\xE8\xEC\xEE\xE5 \xE8\xEC\xFF \xF4\xE0\xE9\xEB\xE0";
-    const char* TooLong = "\xD1\xEB\xE8\xF8\xEA\xEE\xEC \xE4\xEB\xE8\xED\xED\xEE\xE5 \xE8\xEC\xFF \xF4\xE0\xE9\xEB\xE0";
+    const char* BadName = "Недопустимое имя файла"_w1251;
+    const char* TooLong = "Слишком длинное имя файла"_w1251;
     struct Case {
         const char* typed;
         bool saves;
@@ -472,14 +462,12 @@ TEST_F(BoardTest, SaveAsChecksTheTypedName) {
         const char* title;
         const char* text = nullptr; // not checked when nil
     } cases[] = {
-        {"Lost", true, "Lost.zsd", "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xEE"},
+        {"Lost", true, "Lost.zsd", "Сохранено"_w1251},
         {"", false, nullptr, TitleImpossible, BadName},
         {".", false, nullptr, TitleImpossible, BadName},
         {"..", false, nullptr, TitleImpossible, BadName},
-        {"\xC4\xEE\xF1\xEA\xE0", false, nullptr,
-         "\xD7\xE8\xF2\xE0\xE9\xF2\xE5 \xE2\xED\xE8\xEC\xE0\xF2\xE5\xEB\xFC\xED\xE5\xE9!"},
-        {"\xA8", false, nullptr,
-         "\xD7\xE8\xF2\xE0\xE9\xF2\xE5 \xE2\xED\xE8\xEC\xE0\xF2\xE5\xEB\xFC\xED\xE5\xE9!"},
+        {"Доска"_w1251, false, nullptr, "Читайте внимательней!"_w1251},
+        {"Ё"_w1251, false, nullptr, "Читайте внимательней!"_w1251},
         {"..\\up", false, nullptr, TitleImpossible},
         {"a/b", false, nullptr, TitleImpossible},
         {"c:x", false, nullptr, TitleImpossible},
@@ -488,8 +476,8 @@ TEST_F(BoardTest, SaveAsChecksTheTypedName) {
         {"tab\tname", false, nullptr, TitleImpossible},
         {"bell\x07", false, nullptr, TitleImpossible},
         {"del\x7F", false, nullptr, TitleImpossible},
-        {"2024", true, "2024.zsd", "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xEE"},
-        {Long200.c_str(), true, Long200File.c_str(), "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xEE"},
+        {"2024", true, "2024.zsd", "Сохранено"_w1251},
+        {Long200.c_str(), true, Long200File.c_str(), "Сохранено"_w1251},
         // 255 characters and the extension make a name longer than a folder entry can hold.
         {Long255.c_str(), false, nullptr, TitleImpossible, TooLong},
     };

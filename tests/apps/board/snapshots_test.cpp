@@ -6,6 +6,7 @@
 #include "apps/board/save_file.h"
 #include "platform/files.h"
 #include "platform/shell.h"
+#include "platform/text.h"
 #include "tests/apps/board/board_fixture.h"
 #include "toolkit/widgets/button.h"
 
@@ -13,9 +14,7 @@ namespace {
 
 using zoz::test::ScopedTempDir;
 
-constexpr char TextSnapshotFailed[] =
-    "\xCD\xE5 \xF3\xE4\xE0\xEB\xEE\xF1\xFC \xE7\xE0\xEF\xE8\xF1\xE0\xF2\xFC "
-    "\xE2 \xE1\xF3\xF4\xE5\xF0 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE9";
+constexpr auto& TextSnapshotFailed = "Не удалось записать в буфер сохранений"_w1251;
 
 class Snapshots : public zoz::test::BoardTest {
   protected:
@@ -152,9 +151,8 @@ TEST_F(Snapshots, AMissingSnapshotLoadsNothingAndKeepsTheNumber) {
     EXPECT_EQ(Current(), 3);
     EXPECT_EQ(Loaded(), 9u);
     EXPECT_EQ(WndList.size(), windows + 1);
-    EXPECT_EQ(TopCaption(), "\xCD\xE5\xE2\xEE\xE7\xEC\xEE\xE6\xED\xEE");
-    EXPECT_EQ(TopText(), "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE5 \xE2 \xE1\xF3\xF4\xE5\xF0\xE5 "
-                         "\xEF\xEE\xE2\xF0\xE5\xE6\xE4\xE5\xED\xEE");
+    EXPECT_EQ(TopCaption(), "Невозможно"_w1251);
+    EXPECT_EQ(TopText(), "Сохранение в буфере повреждено"_w1251);
     DoskaSnapshotLoad(board);
     EXPECT_EQ(WndList.size(), windows + 1);
     DoskaUndo(board);
@@ -226,24 +224,23 @@ TEST_F(Snapshots, TheSaveBufferWindow) {
     SaveBufferWindow(board);
     GlVokWnd* w = TopWnd();
     ASSERT_NE(w, board);
-    EXPECT_EQ(w->Caption, "\xCE \xC1\xF3\xF4\xE5\xF0\xE5");
+    EXPECT_EQ(w->Caption, "О Буфере"_w1251);
     EXPECT_EQ(w->Width, 200);
     EXPECT_EQ(w->Height, 150);
     ASSERT_EQ(w->Buttons.size(), 2u);
-    EXPECT_EQ(w->Buttons[0].Caption, "\xCE\xF2\xEC\xE5\xED\xE0");
+    EXPECT_EQ(w->Buttons[0].Caption, "Отмена"_w1251);
     EXPECT_DOUBLE_EQ(w->Buttons[1].Corner1.x, 8.0 / 200);
     ASSERT_EQ(w->Texts.size(), 2u);
-    EXPECT_EQ(w->Texts[0].Text, "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE9 \xE2 \xED\xE5\xEC - 0");
+    EXPECT_EQ(w->Texts[0].Text, "Сохранений в нем - 0"_w1251);
     ASSERT_EQ(board->Linked.size(), 1u);
     EXPECT_EQ(board->Linked[0], w);
 
     SaveBufferFrame(w); // not a new second: nothing
-    EXPECT_EQ(w->Texts[0].Text, "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE9 \xE2 \xED\xE5\xEC - 0");
+    EXPECT_EQ(w->Texts[0].Text, "Сохранений в нем - 0"_w1251);
     FpsNewSecond = 1;
     SaveBufferFrame(w);
-    EXPECT_EQ(w->Texts[0].Text, "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE9 \xE2 \xED\xE5\xEC - 2.");
-    EXPECT_EQ(w->Texts[1].Text, "\xC7\xE0\xED\xE8\xEC\xE0\xE5\xEC\xE0\xFF \xEF\xE0\xEC\xFF\xF2\xFC - " +
-                                    std::to_string(bytes) + " \xE1\xE0\xE9\xF2.");
+    EXPECT_EQ(w->Texts[0].Text, "Сохранений в нем - 2."_w1251);
+    EXPECT_EQ(w->Texts[1].Text, "Занимаемая память - "_w1251 + std::to_string(bytes) + " байт."_w1251);
 
     zoz::ButtonFire(w, w->Buttons[1]); // "Сбросить": erases the snapshots and nothing else
     SaveBufferFrame(w);
@@ -274,9 +271,8 @@ TEST_F(Snapshots, TheSaveBufferWindowWithAHugeNumber) {
     FpsNewSecond = 1;
     zoz::ButtonFire(w, w->Buttons[1]);
     SaveBufferFrame(w);
-    EXPECT_EQ(w->Texts[0].Text, "\xD1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xE9 \xE2 \xED\xE5\xEC - 999999999.");
-    EXPECT_EQ(w->Texts[1].Text,
-              "\xC7\xE0\xED\xE8\xEC\xE0\xE5\xEC\xE0\xFF \xEF\xE0\xEC\xFF\xF2\xFC - 1 \xE1\xE0\xE9\xF2.");
+    EXPECT_EQ(w->Texts[0].Text, "Сохранений в нем - 999999999."_w1251);
+    EXPECT_EQ(w->Texts[1].Text, "Занимаемая память - 1 байт."_w1251);
     EXPECT_TRUE(zoz::ListSnapshots().empty());
 }
 

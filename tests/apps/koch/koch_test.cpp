@@ -8,6 +8,7 @@
 
 #include "platform/input.h"
 #include "tests/support/reset_modules.h"
+#include "platform/text.h"
 #include "toolkit/window/window.h"
 
 namespace {
@@ -48,7 +49,7 @@ bool SamePoint(const GlVokKoor& a, const GlVokKoor& b) {
 TEST_F(Koch, StartsAtDepthTwoWithThreeHexagons) {
     EXPECT_EQ(w->ProgramKind, zoz::ProgramKindViewer);
     EXPECT_EQ(w->Proc, Koh6UFrame);
-    EXPECT_EQ(w->Caption, "\xD3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xE5");
+    EXPECT_EQ(w->Caption, "Управление"_w1251);
     EXPECT_NEAR(w->BottomRight.x * ScreenWidth, ScreenWidth - 10, 1e-9);
     ASSERT_EQ(w->Buttons.size(), 4u);
     EXPECT_EQ(w->Buttons[3].Texture1, "close"); // the close button comes last

@@ -11,14 +11,15 @@
 
 #include "platform/input.h"
 #include "tests/support/reset_modules.h"
+#include "platform/text.h"
 #include "toolkit/geometry/mesh.h"
 #include "toolkit/window/window.h"
 
 namespace {
 
-const std::string PointsWord = " \xD2\xEE\xF7\xE5\xEA";
-const std::string EdgesWord = " \xD0\xE5\xE1\xE5\xF0";
-const std::string PerPointWords = " \xD0\xB8\xE1\xE5\xF0 \xE8\xE7 1-\xE9 \xF2\xEE\xF7\xEA\xE8";
+const std::string PointsWord = " Точек"_w1251;
+const std::string EdgesWord = " Ребер"_w1251;
+const std::string PerPointWords = " Рёбер из 1-й точки"_w1251;
 
 // The viewer's window on a 1600 x 1200 screen, without GL: frames run the procedure alone.
 class NCube : public ::testing::Test {

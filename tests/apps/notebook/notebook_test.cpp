@@ -110,20 +110,20 @@ TEST_F(Notebook, EntryWindowRefusesBadAndTakenNames) {
     ZapisnayaProgramStart(nullptr);
     Settle();
     GlVokWnd* entry = TopWnd();
-    EXPECT_EQ(entry->Caption, W1251("Вход"));
+    EXPECT_EQ(entry->Caption, "Вход"_w1251);
     EXPECT_EQ(entry->Texts[0].Text[0], 'C'); // a Latin C
-    EXPECT_EQ(entry->ComboBoxes[0].Items, std::vector<std::string>{W1251("Нет записей...")});
-    const std::string badChar = W1251("В имени нельзя символы \\ / : и управляющие!");
+    EXPECT_EQ(entry->ComboBoxes[0].Items, std::vector<std::string>{"Нет записей..."_w1251});
+    const std::string badChar = "В имени нельзя символы \\ / : и управляющие!"_w1251;
     const struct {
         std::string name, caption, text;
     } refused[] = {
-        {"", W1251("Писать научись!"), W1251("Введи ну хоть что-нибудь!")},
-        {"..", MessageErrorCaption, W1251("Имя не может быть \".\" или \"..\"!")},
+        {"", "Писать научись!"_w1251, "Введи ну хоть что-нибудь!"_w1251},
+        {"..", MessageErrorCaption, "Имя не может быть \".\" или \"..\"!"_w1251},
         {"a\\b", MessageErrorCaption, badChar},
         {"a/b", MessageErrorCaption, badChar},
         {"../up", MessageErrorCaption, badChar},
         {"tab\t", MessageErrorCaption, badChar},
-        {std::string(250, 'n'), MessageErrorCaption, W1251("Слишком длинное имя!")},
+        {std::string(250, 'n'), MessageErrorCaption, "Слишком длинное имя!"_w1251},
     };
     for (const auto& bad : refused) {
         WndSetEditText(entry, 1, bad.name);
@@ -144,13 +144,13 @@ TEST_F(Notebook, EntryWindowRefusesBadAndTakenNames) {
     EXPECT_EQ(entry->ComboBoxes[0].Items, std::vector<std::string>{"Work"});
     WndSetEditText(entry, 1, "work");
     ClickIn(entry, 340, 90);
-    EXPECT_EQ(TopWnd()->Texts[0].Text, W1251("Такая книжка уже есть!"));
+    EXPECT_EQ(TopWnd()->Texts[0].Text, "Такая книжка уже есть!"_w1251);
     EXPECT_EQ(ReadHostFile(root_.Path() + "/Program Files/Notepad/Work.zsn"), stored);
     // "Загрузить" on a notebook that is open already: refused, the entry window stays.
     MessageBoxCloseProc(TopWnd());
     Settle();
     ClickIn(entry, 340, 160);
-    EXPECT_EQ(TopWnd()->Texts[0].Text, W1251("Эта книжка уже открыта!"));
+    EXPECT_EQ(TopWnd()->Texts[0].Text, "Эта книжка уже открыта!"_w1251);
     EXPECT_FALSE(entry->Closing);
 }
 
@@ -162,19 +162,19 @@ TEST_F(Notebook, NewContactWithAnAvatarThroughTheFileDialog) {
     EXPECT_TRUE(Friends(contacts).empty());
 
     RightPressRow(contacts, 3); // below every contact
-    EXPECT_EQ(MenuCaptions(), (std::vector<std::string>{W1251("Новый контакт"), W1251("Отмена")}));
+    EXPECT_EQ(MenuCaptions(), (std::vector<std::string>{"Новый контакт"_w1251, "Отмена"_w1251}));
     ClickMenuItem(0);
     GlVokWnd* w = TopWnd();
-    ASSERT_EQ(w->Caption, W1251("Новый контакт"));
+    ASSERT_EQ(w->Caption, "Новый контакт"_w1251);
     EXPECT_EQ(w->Images[0].Texture, 77u); // the placeholder
     WndSetEditText(w, 1, "Anna");
-    WndSetEditText(w, 2, W1251("Сидорова"));
+    WndSetEditText(w, 2, "Сидорова"_w1251);
     WndSetEditText(w, 4, "+7 900");
 
     ClickIn(w, 450, 195); // "Обзор"
     Settle();
     GlVokWnd* dialog = TopWnd();
-    ASSERT_EQ(dialog->Caption, W1251("Загрузка Аватара"));
+    ASSERT_EQ(dialog->Caption, "Загрузка Аватара"_w1251);
     GlVokWndUserMemory& dm = dialog->UserMemory;
     dm.Text = pictures.Path() + "\\";
     FileDlgRescan(dialog);
@@ -191,7 +191,7 @@ TEST_F(Notebook, NewContactWithAnAvatarThroughTheFileDialog) {
     ASSERT_EQ(Friends(contacts).size(), 1u);
     EXPECT_EQ(Friends(contacts)[0].AvatarFile, "me.png");
     EXPECT_EQ(Friends(contacts)[0].AvatarTexture, 500);
-    EXPECT_EQ(contacts->ListBoxes[0].Items, std::vector<std::string>{W1251("Сидорова Anna")});
+    EXPECT_EQ(contacts->ListBoxes[0].Items, std::vector<std::string>{"Сидорова Anna"_w1251});
     const auto stored = Stored("Book");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].Number, "+7 900");
@@ -210,15 +210,15 @@ TEST_F(Notebook, ScrolledListChoosesTheContactUnderTheCursorAndDeletesIt) {
 
     RightPressRow(contacts, 2);
     EXPECT_EQ(contacts->UserMemory.Ints1[0], 12);
-    EXPECT_EQ(MenuCaptions(), (std::vector<std::string>{W1251("Просмотр"), W1251("Изменить"),
-                                                        W1251("Удалить"), W1251("Удалить все контакты"),
-                                                        W1251("Новый контакт"), W1251("Отмена")}));
+    EXPECT_EQ(MenuCaptions(), (std::vector<std::string>{"Просмотр"_w1251, "Изменить"_w1251, "Удалить"_w1251,
+                                                        "Удалить все контакты"_w1251, "Новый контакт"_w1251,
+                                                        "Отмена"_w1251}));
     EXPECT_EQ(OpenMenu->Items[3].Kind, zoz::MenuItemGreyed);
     ClickMenuItem(0); // "Просмотр"
     GlVokWnd* view = TopWnd();
-    ASSERT_EQ(view->Caption, W1251("Просмотр контакта."));
-    EXPECT_EQ(view->Texts[0].Text, W1251("Имя:") + "N12");
-    EXPECT_EQ(view->Texts[1].Text, W1251("Фамилия:") + "S12");
+    ASSERT_EQ(view->Caption, "Просмотр контакта."_w1251);
+    EXPECT_EQ(view->Texts[0].Text, "Имя:N12"_w1251);
+    EXPECT_EQ(view->Texts[1].Text, "Фамилия:S12"_w1251);
     EXPECT_EQ(view->Images[0].Texture, 77u); // no avatar: the placeholder
 
     RightPressRow(contacts, 2);
@@ -239,7 +239,7 @@ TEST_F(Notebook, EditOfADeletedContactSavesNothing) {
     RightPressRow(contacts, 2);
     ClickMenuItem(1); // "Изменить" on B
     GlVokWnd* edit = TopWnd();
-    ASSERT_EQ(edit->Caption, W1251("Изменить контакт"));
+    ASSERT_EQ(edit->Caption, "Изменить контакт"_w1251);
     EXPECT_EQ(WndGetEditText(edit, 1), "B");
     WndSetEditText(edit, 1, "Bee");
 
@@ -247,7 +247,7 @@ TEST_F(Notebook, EditOfADeletedContactSavesNothing) {
     ContactDelete(contacts);
     ASSERT_EQ(Friends(contacts).size(), 1u);
     ClickIn(edit, 200, 232); // "Сохранить изменения"
-    EXPECT_EQ(TopWnd()->Texts[0].Text, W1251("Контакт уже изменён или удалён!"));
+    EXPECT_EQ(TopWnd()->Texts[0].Text, "Контакт уже изменён или удалён!"_w1251);
     EXPECT_FALSE(edit->Closing);
     ASSERT_EQ(Friends(contacts).size(), 1u);
     EXPECT_EQ(Friends(contacts)[0].FirstName, "A");

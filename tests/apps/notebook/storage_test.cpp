@@ -83,7 +83,7 @@ TEST(ContactChoice, CountsTheScroll) {
 }
 
 TEST(NotebookNames, PlainNamesOnly) {
-    for (std::string ok : {std::string("Friends"), W1251("Друзья"), std::string(229, 'n')})
+    for (std::string ok : {std::string("Friends"), std::string("Друзья"_w1251), std::string(229, 'n')})
         EXPECT_TRUE(zoz::IsNotebookName(ok)) << ok;
     for (std::string bad :
          {std::string(), std::string("a\\b"), std::string("a/b"), std::string(".."), std::string("c:x"),
@@ -266,7 +266,7 @@ TEST_F(NotebookStorage, ListBooksShowsNotebookNames) {
     GlVokWnd* entry = NewWnd;
     WndDetach(NewWnd);
     NotebookListBooks(entry);
-    EXPECT_EQ(entry->ComboBoxes[0].Items, std::vector<std::string>{W1251("Нет записей...")});
+    EXPECT_EQ(entry->ComboBoxes[0].Items, std::vector<std::string>{"Нет записей..."_w1251});
     EXPECT_EQ(entry->UserMemory.Flags, std::vector<uint8_t>{0});
     EXPECT_EQ(WndGetComboIndex(entry, 1), 1);
 
@@ -277,7 +277,7 @@ TEST_F(NotebookStorage, ListBooksShowsNotebookNames) {
     ASSERT_TRUE(zoz::CreateDir("Program Files\\Notepad\\dir.zsn"));
     entry->ComboBoxes[0].Items.clear();
     NotebookListBooks(entry);
-    EXPECT_EQ(entry->ComboBoxes[0].Items, (std::vector<std::string>{"a", "b", W1251("Друзья")}));
+    EXPECT_EQ(entry->ComboBoxes[0].Items, (std::vector<std::string>{"a", "b", "Друзья"_w1251}));
     EXPECT_EQ(entry->UserMemory.Texts1, entry->ComboBoxes[0].Items);
     EXPECT_EQ(entry->UserMemory.Flags, std::vector<uint8_t>{1});
 }

@@ -47,7 +47,7 @@ GlVokFont Named(const std::string& name) {
 
 TEST(FontDescription, ReadsHeaderAndGlyphs) {
     GlVokFont f;
-    const std::string ru = W1251("Я");
+    const std::string ru = "Я"_w1251;
     auto res = Parse(Description("300", "256", "256",
                                  {"W 120,0,18", "  0,16,7", ru + "=200,100,12", "a\t 3, 4 ,5 "}),
                      f);
@@ -156,8 +156,8 @@ TEST(DefaultFontCfg, RoundTripAndLines) {
 
     zoz::DefaultFontSetting back;
     std::string why;
-    ASSERT_TRUE(zoz::ParseDefaultFontCfg({W1251("Шрифт"), "+", "-7"}, back, why));
-    EXPECT_EQ(back.fontName, W1251("Шрифт"));
+    ASSERT_TRUE(zoz::ParseDefaultFontCfg({"Шрифт"_w1251, "+", "-7"}, back, why));
+    EXPECT_EQ(back.fontName, "Шрифт"_w1251);
     EXPECT_TRUE(back.fitTextHeight);
     EXPECT_EQ(back.fontMargin, -7);
 

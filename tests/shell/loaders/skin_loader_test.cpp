@@ -177,14 +177,14 @@ TEST_F(SkinLoaderTest, UnreadableNumbersStopWithTheFileAndLine) {
 }
 
 TEST_F(SkinLoaderTest, DefaultSkinIsTheLastNameMatchedWithoutLatinCase) {
-    for (const char* n : {"Classic", "Blue", "CLASSIC", "\xC6\xE5"}) {
+    for (const char* n : {"Classic", "Blue", "CLASSIC", "Же"_w1251}) {
         SkinList.emplace_back();
         SkinList.back().Name = n;
     }
     EXPECT_EQ(zoz::FindSkinByName("classic", SkinList), 2);
     EXPECT_EQ(zoz::FindSkinByName("blue \r", SkinList), 1);
-    EXPECT_EQ(zoz::FindSkinByName("\xC6\xE5", SkinList), 3);
-    EXPECT_EQ(zoz::FindSkinByName("\xE6\xE5", SkinList), -1); // Cyrillic letters keep their case
+    EXPECT_EQ(zoz::FindSkinByName("Же"_w1251, SkinList), 3);
+    EXPECT_EQ(zoz::FindSkinByName("же"_w1251, SkinList), -1); // Cyrillic letters keep their case
     EXPECT_EQ(zoz::FindSkinByName("", SkinList), -1);
 
     EXPECT_EQ(zoz::DefaultSkinIndex(), -1); // no setting file

@@ -59,7 +59,7 @@ TEST_F(Registry, WarningWindowForTwoConflicts) {
     OfKind(28, std::string(300, 'k'));
     ASSERT_FALSE(CanLaunchProgram(28));
     GlVokWnd* w = TopWnd();
-    EXPECT_EQ(w->Caption, W1251("Предупреждение."));
+    EXPECT_EQ(w->Caption, "Предупреждение."_w1251);
     EXPECT_EQ(w->Width, 300);
     EXPECT_EQ(w->Height, 200);
     ASSERT_EQ(w->Texts.size(), 5u);
@@ -74,7 +74,7 @@ TEST_F(Registry, WarningWindowForTwoConflicts) {
     EXPECT_DOUBLE_EQ(w->Texts[4].Colors[0].a, 1.0);
     EXPECT_DOUBLE_EQ(w->Texts[4].Colors[0].b, 0.3);
     ASSERT_EQ(w->Buttons.size(), 1u);
-    EXPECT_EQ(w->Buttons[0].Caption, W1251("Ок"));
+    EXPECT_EQ(w->Buttons[0].Caption, "Ок"_w1251);
     EXPECT_DOUBLE_EQ(w->Buttons[0].Corner1.y, 170.0 / 200);
     EXPECT_DOUBLE_EQ(w->Buttons[0].Corner2.y, 195.0 / 200);
     EXPECT_EQ(w->Buttons[0].Callback, CloseWndCallback);
@@ -82,9 +82,9 @@ TEST_F(Registry, WarningWindowForTwoConflicts) {
 
 TEST_F(Registry, ProgramsListInRegistrationOrderThenTheSystemPrograms) {
     RegisterProgram("Doska (Beta)", "DoskaProgram", Nothing);
-    RegisterProgram(W1251("N-мерный куб"), "NDProgram", Nothing);
-    RegisterProgram(W1251("Записная книжка"), "ZapisnayaProgram", Nothing);
-    RegisterProgram(W1251("6-угольник Коха"), "ProgrammaKoh6U", Nothing);
+    RegisterProgram("N-мерный куб"_w1251, "NDProgram", Nothing);
+    RegisterProgram("Записная книжка"_w1251, "ZapisnayaProgram", Nothing);
+    RegisterProgram("6-угольник Коха"_w1251, "ProgrammaKoh6U", Nothing);
     RegisterProgram(std::string(300, 't'), "DoskaProgram", Nothing); // same id twice is kept
     ASSERT_EQ(ProgramList.size(), 5u);
     EXPECT_EQ(ProgramList[4].Title.size(), 255u);
@@ -93,8 +93,8 @@ TEST_F(Registry, ProgramsListInRegistrationOrderThenTheSystemPrograms) {
     GlVokContextMenu* apps = BuildApplicationsMenu(nullptr);
     ASSERT_NE(apps, nullptr);
     EXPECT_EQ(Captions(apps),
-              (std::vector<std::string>{"Doska (Beta)", W1251("N-мерный куб"), W1251("Записная книжка"),
-                                        W1251("6-угольник Коха"), "C" + W1251("истемные")}));
+              (std::vector<std::string>{"Doska (Beta)", "N-мерный куб"_w1251, "Записная книжка"_w1251,
+                                        "6-угольник Коха"_w1251, "Cистемные"_w1251}));
     EXPECT_EQ(apps->Style, zoz::MenuStyleIcons);
     EXPECT_EQ(apps->Items[1].Id, "NDProgram");
     EXPECT_EQ(apps->Items[1].Kind, zoz::MenuItemAction);
@@ -135,7 +135,7 @@ TEST_F(Registry, CtrlMOpensStartButtonsInTheCornerAndTheirMenu) {
     Click(15, 1185);
     Steps(1);
     ASSERT_NE(OpenMenu, nullptr);
-    EXPECT_EQ(Captions(OpenMenu), (std::vector<std::string>{W1251("Программы"), W1251("Выход")}));
+    EXPECT_EQ(Captions(OpenMenu), (std::vector<std::string>{"Программы"_w1251, "Выход"_w1251}));
     EXPECT_EQ(OpenMenu->Owner, TopWnd());
 }
 

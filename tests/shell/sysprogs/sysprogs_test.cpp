@@ -104,7 +104,7 @@ TEST_F(SystemProgramsTest, TypedDelayRules) {
     AutoDelay = 1, UserDelay = 0, FrameDelay = 5;
     GlVokWnd* w = Open(OpenDelayConfig);
     EXPECT_EQ(WndGetComboIndex(w, 1), 1);
-    EXPECT_EQ(w->Edits[0].Text, W1251("Введите задержку"));
+    EXPECT_EQ(w->Edits[0].Text, "Введите задержку"_w1251);
     // Choosing the user-set mode keeps the delay while the box holds no number.
     WndSetComboIndex(w, 1, 3);
     DelayConfigProc(w);
@@ -120,7 +120,7 @@ TEST_F(SystemProgramsTest, TypedDelayRules) {
         DelayConfigProc(w);
         EXPECT_EQ(FrameDelay, c.delay) << c.typed;
     }
-    EXPECT_EQ(Text(w, 4), W1251("Осуществляумая задержка - ") + "7");
+    EXPECT_EQ(Text(w, 4), "Осуществляумая задержка - 7"_w1251);
     // Not on top: the box is not read.
     Plain("over");
     WndSetEditText(w, 1, "3");
@@ -136,10 +136,10 @@ TEST_F(SystemProgramsTest, TypedDelayRules) {
     WndSetComboIndex(w, 1, 2);
     DelayConfigProc(w);
     EXPECT_EQ(AutoDelay, 0);
-    EXPECT_EQ(Text(w, 4), W1251("Осуществляумая задержка - ") + "7"); // shown anew with the next second
+    EXPECT_EQ(Text(w, 4), "Осуществляумая задержка - 7"_w1251); // shown anew with the next second
     FpsNewSecond = 1;
     DelayConfigProc(w);
-    EXPECT_EQ(Text(w, 4), W1251("Задержка не осуществляется"));
+    EXPECT_EQ(Text(w, 4), "Задержка не осуществляется"_w1251);
 }
 
 TEST_F(SystemProgramsTest, TaskManagerListsAndRebuildsOnCountChange) {
@@ -147,8 +147,8 @@ TEST_F(SystemProgramsTest, TaskManagerListsAndRebuildsOnCountChange) {
     GlVokWnd* tm = Open(OpenTaskManager);
     ASSERT_EQ(tm->ListBoxes[0].Items.size(), 2u);
     EXPECT_EQ(tm->ListBoxes[0].Items[0], "a    <User>");
-    EXPECT_EQ(tm->ListBoxes[0].Items[1], W1251("Диспетчер Задач") + "    <User>");
-    EXPECT_EQ(Text(tm, 1), W1251("Окон: ") + "2");
+    EXPECT_EQ(tm->ListBoxes[0].Items[1], "Диспетчер Задач    <User>"_w1251);
+    EXPECT_EQ(Text(tm, 1), "Окон: 2"_w1251);
     a->Caption = "renamed";
     TaskMgrProc(tm);
     EXPECT_EQ(tm->ListBoxes[0].Items[0], "a    <User>"); // same count: no rebuild
@@ -156,7 +156,7 @@ TEST_F(SystemProgramsTest, TaskManagerListsAndRebuildsOnCountChange) {
     TaskMgrProc(tm);
     ASSERT_EQ(tm->ListBoxes[0].Items.size(), 3u);
     EXPECT_EQ(tm->ListBoxes[0].Items[0], "renamed    <User>");
-    EXPECT_EQ(Text(tm, 1), W1251("Окон: ") + "3");
+    EXPECT_EQ(Text(tm, 1), "Окон: 3"_w1251);
 }
 
 TEST_F(SystemProgramsTest, UnloadSelectedAllAndTheDeleteKey) {
@@ -207,22 +207,22 @@ TEST_F(SystemProgramsTest, UnloadPassesOverAWindowDestroyedSinceTheList) {
 
 TEST_F(SystemProgramsTest, KeyReaderShowsCharacterAndCode) {
     GlVokWnd* w = Open(OpenReadKey);
-    EXPECT_EQ(Text(w, 1), W1251("Нажмите что-нибудь"));
+    EXPECT_EQ(Text(w, 1), "Нажмите что-нибудь"_w1251);
     ReadKeyProc(w);
-    EXPECT_EQ(Text(w, 1), W1251("Нажмите что-нибудь")); // no key this frame
+    EXPECT_EQ(Text(w, 1), "Нажмите что-нибудь"_w1251); // no key this frame
     Key('A');
     Plain("on top"); // it reads keys on top or not
     ReadKeyProc(w);
-    EXPECT_EQ(Text(w, 1), W1251("Вы нажали \"a\" ReadKey =65."));
+    EXPECT_EQ(Text(w, 1), "Вы нажали \"a\" ReadKey =65."_w1251);
     Key(VK_SHIFT);
     ReadKeyProc(w);
-    EXPECT_EQ(Text(w, 1), W1251("Вы нажали \"\" ReadKey =16."));
+    EXPECT_EQ(Text(w, 1), "Вы нажали \"\" ReadKey =16."_w1251);
 }
 
 TEST_F(SystemProgramsTest, FontChooserStepsAndCaption) {
     GlVokWnd* w = Open(OpenFontChooser);
     FontChooserProc(w);
-    EXPECT_EQ(w->Caption, W1251("Выбор Шрифта (1/1)."));
+    EXPECT_EQ(w->Caption, "Выбор Шрифта (1/1)."_w1251);
     EXPECT_EQ(w->Buttons[0].Texture1, "l1");
     EXPECT_EQ(w->Buttons[1].Texture1, "p1");
     w->Buttons[1].Clicked = 1;
@@ -242,14 +242,14 @@ TEST_F(SystemProgramsTest, FontChooserStepsAndCaption) {
         FontChooserProc(w);
     }
     EXPECT_EQ(CurrentFont, 1);
-    EXPECT_EQ(w->Caption, W1251("Выбор Шрифта (3/3)."));
+    EXPECT_EQ(w->Caption, "Выбор Шрифта (3/3)."_w1251);
     EXPECT_EQ(w->Buttons[0].Texture1, "l2");
     EXPECT_EQ(w->Buttons[1].Texture1, "p1");
-    EXPECT_EQ(Text(w, 1), W1251("Тип : Растровый"));
-    EXPECT_EQ(Text(w, 2), W1251("Имя : Two"));
+    EXPECT_EQ(Text(w, 1), "Тип : Растровый"_w1251);
+    EXPECT_EQ(Text(w, 2), "Имя : Two"_w1251);
     w->Buttons[0].Clicked = 1;
     FontChooserProc(w);
-    EXPECT_EQ(Text(w, 2), W1251("Имя : One"));
+    EXPECT_EQ(Text(w, 2), "Имя : One"_w1251);
     EXPECT_EQ(w->Buttons[1].Texture1, "p2");
     // The check box is the flag; the margin has no bound.
     w->CheckBoxes[0].Checked = 1;
@@ -289,10 +289,11 @@ TEST_F(SystemProgramsTest, SoundManagerListsTheTableAndPlaysOnEnterOrButton) {
 TEST_F(SystemProgramsTest, SubmenuListsTheFourInOrder) {
     ASSERT_EQ(SystemProgramCount, 4);
     const char* ids[] = {"SystemFontsMgr", "SystemSoundsMgr", "SystemReadKey", "SystemTaskMgr"};
-    const char* captions[] = {"Выбор шрифтов", "Менеджер звуков", "Считыватель клавиш", "Диспетчер задач"};
+    const char* captions[] = {"Выбор шрифтов"_w1251, "Менеджер звуков"_w1251, "Считыватель клавиш"_w1251,
+                              "Диспетчер задач"_w1251};
     for (int i = 0; i < 4; ++i) {
         EXPECT_STREQ(SystemPrograms[i].Id, ids[i]);
-        EXPECT_EQ(SystemPrograms[i].Caption, W1251(captions[i]));
+        EXPECT_STREQ(SystemPrograms[i].Caption, captions[i]);
         ASSERT_NE(SystemPrograms[i].Open, nullptr);
     }
 }

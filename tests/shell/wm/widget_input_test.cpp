@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "tests/shell/wm/frame_fixture.h"
 #include "toolkit/draw/text.h"
 #include "toolkit/widgets/button.h"
@@ -280,7 +281,7 @@ TEST_F(WidgetInput, RussianLayoutTypesCyrillic) {
     ClickAt(300, 62);
     Key('Q');
     Key('W');
-    EXPECT_EQ(WndGetEditText(h, 1), "\xE9\xF6");
+    EXPECT_EQ(WndGetEditText(h, 1), "йц"_w1251);
 }
 
 // A full text takes no more; the caret stays within the text.

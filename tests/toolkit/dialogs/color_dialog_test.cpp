@@ -28,7 +28,7 @@ class ColorChooser : public zoz::test::HeadlessFrame {
     void SetUp() override {
         HeadlessFrame::SetUp();
         owner = Open(0, 0);
-        WndColorDialog(&colour, W1251("Фон"), owner);
+        WndColorDialog(&colour, "Фон"_w1251, owner);
         chooser = TopWnd();
         GlVokWnd* h = chooser;
         WndSetRect(h, 1, {400, 300});
@@ -44,7 +44,7 @@ class ColorChooser : public zoz::test::HeadlessFrame {
 };
 
 TEST_F(ColorChooser, StepsShowLiveAndStayWithinBounds) {
-    EXPECT_EQ(chooser->Caption, W1251("Выбор Цвета Фон"));
+    EXPECT_EQ(chooser->Caption, "Выбор Цвета Фон"_w1251);
     EXPECT_EQ(owner->Linked, std::vector<GlVokWnd*>{chooser});
     Plus(0);
     EXPECT_DOUBLE_EQ(chooser->UserMemory.Colors[0].a, 1);
@@ -114,9 +114,9 @@ TEST_F(ColorChooser, PresetsKeepAlpha) {
     std::vector<std::string> captions;
     for (const ContextMenuItem& item : OpenMenu->Items)
         captions.push_back(item.Caption);
-    EXPECT_EQ(captions, (std::vector<std::string>{W1251("Белый"), W1251("Красный"), W1251("Зелёный"),
-                                                  W1251("Синий"), W1251("Желтый"), W1251("Голубой"),
-                                                  W1251("Розовый"), W1251("Черный")}));
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"Белый"_w1251, "Красный"_w1251, "Зелёный"_w1251, "Синий"_w1251,
+                                        "Желтый"_w1251, "Голубой"_w1251, "Розовый"_w1251, "Черный"_w1251}));
     const double rgb[8][3] = {{1, 1, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1},
                               {1, 1, 0}, {0, 1, 1}, {1, 0, 1}, {0, 0, 0}};
     for (std::size_t i = 0; i < 8; ++i) {

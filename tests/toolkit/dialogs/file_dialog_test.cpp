@@ -42,7 +42,7 @@ TEST(FileDialogOrder, FoldersFirstAndCapitalsAheadOfSmallLetters) {
         {{{"x", "", FileAttrArchive}, {"b", "", FileAttrDirectory}, {"A", "", FileAttrDirectory}},
          {"b", "A", "x"}},
         // Cyrillic letters count as capitals and small letters too; a digit stops a small letter.
-        {{{W1251("я"), "", FileAttrArchive}, {W1251("Ж"), "", FileAttrArchive}}, {W1251("Ж"), W1251("я")}},
+        {{{"я"_w1251, "", FileAttrArchive}, {"Ж"_w1251, "", FileAttrArchive}}, {"Ж"_w1251, "я"_w1251}},
         {{{"b", "", FileAttrArchive}, {"1", "", FileAttrArchive}, {"A", "", FileAttrArchive}},
          {"b", "1", "A"}},
         {{}, {}},
@@ -71,7 +71,8 @@ void OrderBySwaps(std::vector<DirEntry>& e) {
 }
 
 TEST(FileDialogOrder, TheSameOrderAsNeighbourSwapsForAnyListing) {
-    const char* firsts[] = {"A", "b", "1", "_", "", "\xC6", "\xFF", "\xB8", "\xA8", "~", "Z", "z"};
+    const char* firsts[] = {"A",       "b",       "1",       "_", "",  "Ж"_w1251,
+                            "я"_w1251, "ё"_w1251, "Ё"_w1251, "~", "Z", "z"};
     const int32_t attrs[] = {FileAttrArchive, FileAttrDirectory, FileAttrDirectory | FileAttrArchive};
     uint32_t seed = 12345;
     auto next = [&seed](uint32_t n) {
@@ -150,7 +151,7 @@ class FileDialog : public zoz::test::HeadlessFrame {
         EXPECT_EQ(chdir(saved_), 0);
     }
     GlVokWnd* OpenDialog() {
-        WndOpenFileDialog(W1251("Аватара"), Choose, owner, {"jpg", "png", "bmp", "jpeg"});
+        WndOpenFileDialog("Аватара"_w1251, Choose, owner, {"jpg", "png", "bmp", "jpeg"});
         GlVokWnd* d = TopWnd();
         GlVokWnd* h = d;
         WndSetRect(h, 1, {400, 300});
@@ -193,13 +194,12 @@ class FileDialog : public zoz::test::HeadlessFrame {
 
 TEST_F(FileDialog, ListsFoldersFirstThenFilesOfTheFilterInColour) {
     GlVokWnd* d = OpenDialog();
-    EXPECT_EQ(d->Caption, W1251("Загрузка Аватара"));
+    EXPECT_EQ(d->Caption, "Загрузка Аватара"_w1251);
     EXPECT_EQ(Folder(d), Root());
     EXPECT_EQ(WndGetEditText(d, 1), Root());
     EXPECT_EQ(WndGetComboIndex(d, 1), 2);
     // Sorted by name, then folders ahead and capitals ahead of small letters; the hidden file too.
-    const std::vector<std::string> filtered{"Sub",  "zdir", ".hidden.png", "A.JPG", W1251("Фото.png"),
-                                            "b.png"};
+    const std::vector<std::string> filtered{"Sub", "zdir", ".hidden.png", "A.JPG", "Фото.png"_w1251, "b.png"};
     EXPECT_EQ(Shown(d), filtered);
     const auto& colors = d->ListBoxes[0].ItemColors;
     ASSERT_EQ(colors.size(), 6u);
@@ -216,7 +216,7 @@ TEST_F(FileDialog, ListsFoldersFirstThenFilesOfTheFilterInColour) {
     ClickAt(100, 367);
     EXPECT_EQ(WndGetComboIndex(d, 1), 1);
     Steps(1);
-    EXPECT_EQ(Shown(d), (std::vector<std::string>{"Sub", "zdir", ".hidden.png", "A.JPG", W1251("Фото.png"),
+    EXPECT_EQ(Shown(d), (std::vector<std::string>{"Sub", "zdir", ".hidden.png", "A.JPG", "Фото.png"_w1251,
                                                   "b.png", "c.txt"}));
     EXPECT_EQ(d->ListBoxes[0].ItemColors[6][0].c, 1); // white
     // Choosing the file outside the filter is refused with a message; the dialog stays.
@@ -224,7 +224,7 @@ TEST_F(FileDialog, ListsFoldersFirstThenFilesOfTheFilterInColour) {
     PressChoose();
     EXPECT_TRUE(Chosen.empty());
     EXPECT_EQ(TopWnd()->Caption, MessageErrorCaption);
-    EXPECT_EQ(TopWnd()->Texts[0].Text, W1251("Несоответствующий тип файла!"));
+    EXPECT_EQ(TopWnd()->Texts[0].Text, "Несоответствующий тип файла!"_w1251);
     EXPECT_FALSE(d->Closing);
 }
 
@@ -269,11 +269,11 @@ TEST_F(FileDialog, CyrillicAndOtherNamesRoundTripToTheCallback) {
     ASSERT_TRUE(WriteHostFile(root_.Path() + "/a😀.png", "smile"));
     ASSERT_TRUE(WriteHostFile(root_.Path() + "/a😁.png", "grin"));
     GlVokWnd* d = OpenDialog();
-    ASSERT_EQ(RowOf(d, W1251("Фото.png")), 5);
+    ASSERT_EQ(RowOf(d, "Фото.png"_w1251), 5);
     PickRow(5);
     PressChoose();
     ASSERT_EQ(Chosen.size(), 1u);
-    EXPECT_EQ(Chosen[0], Root() + W1251("Фото.png"));
+    EXPECT_EQ(Chosen[0], Root() + "Фото.png"_w1251);
     EXPECT_EQ(ChosenOwner, owner);
     std::vector<unsigned char> bytes;
     ASSERT_TRUE(zoz::ReadFileBytes(Chosen[0], bytes));
@@ -316,7 +316,7 @@ TEST_F(FileDialog, EraseRemovesTheFileAndAFailureIsAMessage) {
     const std::size_t windows = WndList.size();
     PressErase();
     ASSERT_EQ(WndList.size(), windows + 1);
-    EXPECT_EQ(TopWnd()->Texts[0].Text, W1251("Не удалось удалить файл!"));
+    EXPECT_EQ(TopWnd()->Texts[0].Text, "Не удалось удалить файл!"_w1251);
     EXPECT_EQ(Shown(d).size(), 4u);
     EXPECT_FALSE(d->Closing);
     EXPECT_FALSE(owner->Closing);
@@ -336,14 +336,14 @@ TEST_F(FileDialog, APathTooLongIsRefused) {
     PickRow(1);
     PressChoose();
     EXPECT_EQ(Folder(d), Root() + longName + "\\");
-    EXPECT_EQ(TopWnd()->Texts[0].Text, W1251("Слишком длинный путь!"));
+    EXPECT_EQ(TopWnd()->Texts[0].Text, "Слишком длинный путь!"_w1251);
     GlVokWnd* box = TopWnd();
     MessageBoxCloseProc(box);
     Settle();
     PickRow(2);
     PressChoose();
     EXPECT_TRUE(Chosen.empty());
-    EXPECT_EQ(TopWnd()->Texts[0].Text, W1251("Слишком длинный путь!"));
+    EXPECT_EQ(TopWnd()->Texts[0].Text, "Слишком длинный путь!"_w1251);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
 #include "tests/support/test_screen.h"
 
 #include "platform/input.h"
@@ -43,7 +44,7 @@ TEST_F(MessageBox, BuildsTheBoxOnTopAndDetached) {
     EXPECT_DOUBLE_EQ(box->Texts[0].Corner1.x, 5.0 / 320);
     EXPECT_DOUBLE_EQ(box->Texts[0].Corner2.y, 65.0 / 100);
     ASSERT_EQ(box->Buttons.size(), 1u);
-    EXPECT_EQ(box->Buttons[0].Caption, "\xCEK");
+    EXPECT_EQ(box->Buttons[0].Caption, "ОK"_w1251);
     EXPECT_DOUBLE_EQ(box->Buttons[0].Corner1.x, 130.0 / 320);
     EXPECT_DOUBLE_EQ(box->Buttons[0].Corner2.y, 95.0 / 100);
     ASSERT_EQ(box->UserMemory.Pointers.size(), 1u);

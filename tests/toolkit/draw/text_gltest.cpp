@@ -125,7 +125,7 @@ TEST_F(TextGl, CyrillicTextPicksCyrillicGlyphs) {
     // Loaded font: the Windows-1251 byte of Ж selects its red cell.
     MakeTestFont();
     const double w = 20;
-    DrawFontString(GlVokKoor{40, 300, 0}, W1251("Ж"), GlVokKoor2f{w, w});
+    DrawFontString(GlVokKoor{40, 300, 0}, "Ж"_w1251, GlVokKoor2f{w, w});
     const Rgba centre = At(int(40 + 2.05 * w + w), 300);
     EXPECT_TRUE(Near(centre, {255, 0, 0, 255}, 40)) << int(centre[0]) << "," << int(centre[1]);
 
@@ -133,23 +133,26 @@ TEST_F(TextGl, CyrillicTextPicksCyrillicGlyphs) {
     // rising to the right where N's falls.
     zoz::ResetFonts();
     struct {
-        const char* utf8;
+        const char* letter;
         double dx, dy; // probe, in (w, h) units from the glyph centre
         bool lit;
-    } cases[] = {{"Ж", 0, 0.6, true}, {"X", 0, 0.6, false}, {"И", 0.45, 0.45, true}, {"N", 0.45, 0.45, false},
-                 {"ж", 0, -0.3 + 0.6 / 1.5, true}};
+    } cases[] = {{"Ж"_w1251, 0, 0.6, true},
+                 {"X", 0, 0.6, false},
+                 {"И"_w1251, 0.45, 0.45, true},
+                 {"N", 0.45, 0.45, false},
+                 {"ж"_w1251, 0, -0.3 + 0.6 / 1.5, true}};
     for (const auto& c : cases) {
         zoz::test::ClearGl();
         SetUp();
         const double sw = 20, sh = 20;
         const GlVokKoor pos{100, 240, 0};
-        DrawFontString(pos, W1251(c.utf8), GlVokKoor2f{sh, sw});
-        const double lower = IsLowerLetter(uint8_t(W1251(c.utf8)[0])) ? 1.6 : 2.25;
+        DrawFontString(pos, c.letter, GlVokKoor2f{sh, sw});
+        const double lower = IsLowerLetter(uint8_t(c.letter[0])) ? 1.6 : 2.25;
         const int x = int(pos.x + (2.05 + lower) * sw + c.dx * sw), y = int(pos.y + c.dy * sh);
         bool any = false; // a line is a pixel or two wide: look at the probe's neighbours too
         for (int dx = -1; dx <= 1; ++dx) any = any || Lit(x + dx, y);
-        EXPECT_EQ(any, c.lit) << c.utf8;
-        EXPECT_FALSE(InkBox(0, 100, 400, 400).Empty()) << c.utf8;
+        EXPECT_EQ(any, c.lit) << zoz::Cp1251ToUtf8(c.letter);
+        EXPECT_FALSE(InkBox(0, 100, 400, 400).Empty()) << zoz::Cp1251ToUtf8(c.letter);
     }
 }
 

@@ -46,8 +46,8 @@ TEST_F(TextWidthTest, StrokeFont) {
         {"Ba", 2.45 + 2.25 + 1.95},
         {"ab", 2.45 + 1.6 + 1.6},
         {"A b", 2.45 + 2.25 + 2.25 + 1.95}, // a blank is not a small letter
-        {W1251("ёЁ№"), 2.45 + 1.6 + 1.95 + 2.25},
-        {W1251("Жж"), 2.45 + 2.25 + 1.95},
+        {"ёЁ№"_w1251, 2.45 + 1.6 + 1.95 + 2.25},
+        {"Жж"_w1251, 2.45 + 2.25 + 1.95},
     };
     for (const auto& c : cases) EXPECT_NEAR(TextWidth(c.text, w), c.units * w, 1e-9) << c.text;
     EXPECT_NEAR(TextWidth("aB", GlVokKoor2f{9, w}), 6.0 * w, 1e-9); // a size pair measures by its width unit
@@ -63,7 +63,7 @@ TEST_F(TextWidthTest, LoadedFont) {
     const double w = 3;
     EXPECT_NEAR(TextWidth("", w), 0.45 * w, 1e-9);
     EXPECT_NEAR(TextWidth("WiW", w), 0.45 * w + (1 + 0.5 + 1) * 2 * w, 1e-9);
-    EXPECT_NEAR(TextWidth(W1251("Ж"), w), 0.45 * w + 1.5 * 2 * w, 1e-9); // the Cyrillic glyph's advance
+    EXPECT_NEAR(TextWidth("Ж"_w1251, w), 0.45 * w + 1.5 * 2 * w, 1e-9);  // the Cyrillic glyph's advance
     EXPECT_NEAR(TextWidth("x", w), 0.45 * w, 1e-9);                      // no glyph: no advance
     SkinList.resize(1);
     CurrentSkin = 0;

@@ -104,18 +104,19 @@ TEST(ContainerNames, FileNameOnly) {
 
 TEST(Container, PackUnpackRoundTrip) {
     TempFolder src, dst, box;
-    const std::string cyrillic = "Аватар.png"; // UTF-8 on disk
+    const std::string cyrillic = "Аватар.png";          // UTF-8 on disk
+    const std::string inContainer = "Аватар.png"_w1251; // the system's own name
     const std::string full(255, '\x7F');
     ASSERT_TRUE(WriteHostFile(src.Path() + "/empty", ""));
     ASSERT_TRUE(WriteHostFile(src.Path() + "/full.bin", full));
     ASSERT_TRUE(WriteHostFile(src.Path() + "/" + cyrillic, "picture"));
     const std::string container = box / "book.zsn";
-    ASSERT_TRUE(PackFiles({src / "empty", src / "full.bin", src / W1251(cyrillic)}, container));
+    ASSERT_TRUE(PackFiles({src / "empty", src / "full.bin", src / inContainer}, container));
 
     // Names are Windows-1251 in the container; an empty file is its name and one size byte 0,
     // a file of 255 bytes has the size bytes 255, 0.
     const std::string want =
-        "ZP" + Entry("empty", "") + Entry("full.bin", full) + Entry(W1251(cyrillic), "picture");
+        "ZP" + Entry("empty", "") + Entry("full.bin", full) + Entry(inContainer, "picture");
     EXPECT_EQ(ReadHostFile(box.Path() + "/book.zsn"), want);
     EXPECT_EQ(HostNames(box.Path()), std::vector<std::string>{"book.zsn"}); // no temporary file left
 

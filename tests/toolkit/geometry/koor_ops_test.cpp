@@ -1,3 +1,4 @@
+#include "platform/text.h"
 #include "toolkit/geometry/koor_ops.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST(Numbers, DigitCountAndIntToStr) {
 }
 
 TEST(Texts, UpperCaseLatinOnlyAndDirectoryAttr) {
-    EXPECT_EQ(UpperCaseStr("abz AZ\xE0\xFF{"), "ABZ AZ\xE0\xFF{"); // Cyrillic bytes stay
+    EXPECT_EQ(UpperCaseStr("abz AZая{"_w1251), "ABZ AZая{"_w1251); // Cyrillic bytes stay
     EXPECT_TRUE(IsDirectoryAttr(16));
     EXPECT_FALSE(IsDirectoryAttr(16 | 1));
     EXPECT_FALSE(IsDirectoryAttr(32));

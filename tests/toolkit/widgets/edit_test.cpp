@@ -80,8 +80,9 @@ TEST(EditCaret, CaretXForBothFontKinds) {
 
 TEST(EditCaret, CaretAfterTheLastCharacterFollowsTheTextWidth) {
     UseSkin(false);
+    const std::string texts[] = {"Hello", "aBcD", "Ёлка Ж"_w1251};
     for (Font font : {Font::Stroke, Font::Loaded})
-        for (const std::string& text : {std::string("Hello"), std::string("aBcD"), W1251("Ёлка Ж")}) {
+        for (const std::string& text : texts) {
             UseFont(font);
             const auto line = zoz::CaretAt({0, 0, 0}, text, {1, 2}, int32_t(text.size()));
             ASSERT_TRUE(line);

@@ -11,8 +11,8 @@
 
 namespace {
 
-// Every key that types something: its code and its four characters in UTF-8 (English, English
-// with Shift, Russian, Russian with Shift).
+// Every key that types something: its code and its four characters (English, English with Shift,
+// Russian, Russian with Shift).
 struct Row {
     int vk;
     const char* en;
@@ -22,22 +22,30 @@ struct Row {
 };
 
 const Row Rows[] = {
-    {32, " ", " ", " ", " "},    {48, "0", ")", "0", ")"},  {49, "1", "!", "1", "!"},
-    {50, "2", "@", "2", "\""},   {51, "3", "#", "3", "№"},  {52, "4", "$", "4", ";"},
-    {53, "5", "%", "5", "%"},    {54, "6", "^", "6", "^"},  {55, "7", "&", "7", "?"},
-    {56, "8", "*", "8", "*"},    {57, "9", "(", "9", "("},  {65, "a", "A", "ф", "Ф"},
-    {66, "b", "B", "и", "И"},    {67, "c", "C", "с", "С"},  {68, "d", "D", "в", "В"},
-    {69, "e", "E", "у", "У"},    {70, "f", "F", "а", "А"},  {71, "g", "G", "п", "П"},
-    {72, "h", "H", "р", "Р"},    {73, "i", "I", "ш", "Ш"},  {74, "j", "J", "о", "О"},
-    {75, "k", "K", "л", "Л"},    {76, "l", "L", "д", "Д"},  {77, "m", "M", "ь", "Ь"},
-    {78, "n", "N", "т", "Т"},    {79, "o", "O", "щ", "Щ"},  {80, "p", "P", "з", "З"},
-    {81, "q", "Q", "й", "Й"},    {82, "r", "R", "к", "К"},  {83, "s", "S", "ы", "Ы"},
-    {84, "t", "T", "е", "Е"},    {85, "u", "U", "г", "Г"},  {86, "v", "V", "м", "М"},
-    {87, "w", "W", "ц", "Ц"},    {88, "x", "X", "ч", "Ч"},  {89, "y", "Y", "н", "Н"},
-    {90, "z", "Z", "я", "Я"},    {186, ";", ":", "ж", "Ж"}, {187, "=", "+", "=", "+"},
-    {188, ",", "<", "б", "Б"},   {189, "-", "_", "-", "_"}, {190, ".", ">", "ю", "Ю"},
-    {191, "/", "?", ".", ","},   {192, "`", "~", "ё", "Ё"}, {219, "[", "{", "х", "Х"},
-    {220, "\\", "|", "\\", "/"}, {221, "]", "}", "ъ", "Ъ"}, {222, "'", "\"", "э", "Э"},
+    {32, " ", " ", " "_w1251, " "_w1251},  {48, "0", ")", "0"_w1251, ")"_w1251},
+    {49, "1", "!", "1"_w1251, "!"_w1251},  {50, "2", "@", "2"_w1251, "\""_w1251},
+    {51, "3", "#", "3"_w1251, "№"_w1251},  {52, "4", "$", "4"_w1251, ";"_w1251},
+    {53, "5", "%", "5"_w1251, "%"_w1251},  {54, "6", "^", "6"_w1251, "^"_w1251},
+    {55, "7", "&", "7"_w1251, "?"_w1251},  {56, "8", "*", "8"_w1251, "*"_w1251},
+    {57, "9", "(", "9"_w1251, "("_w1251},  {65, "a", "A", "ф"_w1251, "Ф"_w1251},
+    {66, "b", "B", "и"_w1251, "И"_w1251},  {67, "c", "C", "с"_w1251, "С"_w1251},
+    {68, "d", "D", "в"_w1251, "В"_w1251},  {69, "e", "E", "у"_w1251, "У"_w1251},
+    {70, "f", "F", "а"_w1251, "А"_w1251},  {71, "g", "G", "п"_w1251, "П"_w1251},
+    {72, "h", "H", "р"_w1251, "Р"_w1251},  {73, "i", "I", "ш"_w1251, "Ш"_w1251},
+    {74, "j", "J", "о"_w1251, "О"_w1251},  {75, "k", "K", "л"_w1251, "Л"_w1251},
+    {76, "l", "L", "д"_w1251, "Д"_w1251},  {77, "m", "M", "ь"_w1251, "Ь"_w1251},
+    {78, "n", "N", "т"_w1251, "Т"_w1251},  {79, "o", "O", "щ"_w1251, "Щ"_w1251},
+    {80, "p", "P", "з"_w1251, "З"_w1251},  {81, "q", "Q", "й"_w1251, "Й"_w1251},
+    {82, "r", "R", "к"_w1251, "К"_w1251},  {83, "s", "S", "ы"_w1251, "Ы"_w1251},
+    {84, "t", "T", "е"_w1251, "Е"_w1251},  {85, "u", "U", "г"_w1251, "Г"_w1251},
+    {86, "v", "V", "м"_w1251, "М"_w1251},  {87, "w", "W", "ц"_w1251, "Ц"_w1251},
+    {88, "x", "X", "ч"_w1251, "Ч"_w1251},  {89, "y", "Y", "н"_w1251, "Н"_w1251},
+    {90, "z", "Z", "я"_w1251, "Я"_w1251},  {186, ";", ":", "ж"_w1251, "Ж"_w1251},
+    {187, "=", "+", "="_w1251, "+"_w1251}, {188, ",", "<", "б"_w1251, "Б"_w1251},
+    {189, "-", "_", "-"_w1251, "_"_w1251}, {190, ".", ">", "ю"_w1251, "Ю"_w1251},
+    {191, "/", "?", "."_w1251, ","_w1251}, {192, "`", "~", "ё"_w1251, "Ё"_w1251},
+    {219, "[", "{", "х"_w1251, "Х"_w1251}, {220, "\\", "|", "\\"_w1251, "/"_w1251},
+    {221, "]", "}", "ъ"_w1251, "Ъ"_w1251}, {222, "'", "\"", "э"_w1251, "Э"_w1251},
 };
 
 class Keyboard : public ::testing::Test {
@@ -61,15 +69,15 @@ TEST_F(Keyboard, EveryKeyInBothLayoutsWithAndWithoutShift) {
         listed[r.vk] = true;
         SCOPED_TRACE(r.vk);
         Shift(false);
-        EXPECT_EQ(Typed(KeyToCharEn, r.vk), W1251(r.en));
-        EXPECT_EQ(Typed(KeyToCharRu, r.vk), W1251(r.ru));
+        EXPECT_EQ(Typed(KeyToCharEn, r.vk), r.en);
+        EXPECT_EQ(Typed(KeyToCharRu, r.vk), r.ru);
         Shift(true);
-        EXPECT_EQ(Typed(KeyToCharEn, r.vk), W1251(r.enShift));
-        EXPECT_EQ(Typed(KeyToCharRu, r.vk), W1251(r.ruShift));
+        EXPECT_EQ(Typed(KeyToCharEn, r.vk), r.enShift);
+        EXPECT_EQ(Typed(KeyToCharRu, r.vk), r.ruShift);
     }
     // Single Windows-1251 bytes, never UTF-8 sequences.
     Shift(false);
-    EXPECT_EQ(Typed(KeyToCharRu, 'Q'), "\xE9");
+    EXPECT_EQ(Typed(KeyToCharRu, 'Q'), "й"_w1251);
     // Every other code, and codes outside a byte, type nothing in either layout.
     for (int vk = -1; vk <= 256; ++vk) {
         if (vk >= 0 && vk < 256 && listed[vk]) continue;
@@ -87,7 +95,7 @@ TEST_F(Keyboard, LayoutIsAskedAtEveryCall) {
     EXPECT_EQ(Typed(KeyToChar, 'A'), "a");
     zoz::PlatformSetKeyboardLayoutOverride("00000419");
     EXPECT_EQ(KeyboardLayoutName(), "RU");
-    EXPECT_EQ(Typed(KeyToChar, 'A'), W1251("ф"));
+    EXPECT_EQ(Typed(KeyToChar, 'A'), "ф"_w1251);
     // Any layout but US English counts as Russian.
     zoz::PlatformSetKeyboardLayoutOverride("00000809");
     EXPECT_EQ(KeyboardLayoutName(), "RU");
