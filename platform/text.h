@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <type_traits>
 
 namespace zoz {
 
@@ -56,16 +58,6 @@ constexpr Utf8Step DecodeUtf8(std::string_view s, std::size_t i) {
     return step;
 }
 
-// A UTF-8 string literal taken as a template argument (its terminating zero included).
-template <std::size_t N> struct Utf8Literal {
-    char bytes[N]{};
-    consteval Utf8Literal(const char (&s)[N]) {
-        for (std::size_t i = 0; i < N; ++i)
-            bytes[i] = s[i];
-    }
-    constexpr std::string_view View() const { return {bytes, N - 1}; }
-};
-
 // The number of Windows-1251 bytes of utf8, or -1 when a letter has no Windows-1251 form
 // or the UTF-8 is malformed.
 constexpr long Cp1251Length(std::string_view utf8) {
@@ -78,24 +70,40 @@ constexpr long Cp1251Length(std::string_view utf8) {
     return n;
 }
 
-// The Windows-1251 bytes of a literal, with a terminating zero, made once by the compiler.
-template <Utf8Literal S> struct Cp1251Bytes {
-    static constexpr std::size_t Size = static_cast<std::size_t>(Cp1251Length(S.View()));
+// A literal's UTF-8 bytes, given one by one as template arguments.
+template <char... C> struct Utf8Chars {
+    static constexpr char bytes[sizeof...(C) + 1] = {C..., 0};
+    static constexpr std::string_view View() { return {bytes, sizeof...(C)}; }
+};
+
+// A text kept as a char array with a terminating zero, made once by the compiler.
+template <char... B> struct Cp1251Text {
+    static constexpr char text[sizeof...(B) + 1] = {B..., 0};
+};
+
+// The Windows-1251 bytes of the UTF-8 characters C. Template arguments stay plain characters
+// throughout: a compiler that names one in a message (clang 14 crashes printing a literal held in
+// a class) prints characters.
+template <char... C> struct Cp1251Of {
+    static constexpr long Length = Cp1251Length(Utf8Chars<C...>::View());
     struct Bytes {
-        char text[Size + 1]{};
+        char b[Length > 0 ? Length : 1]{};
     };
     static constexpr Bytes Make() {
         Bytes out;
-        std::string_view s = S.View();
+        const std::string_view s = Utf8Chars<C...>::View();
         std::size_t n = 0;
         for (std::size_t i = 0; i < s.size(); ++n) {
-            Utf8Step step = DecodeUtf8(s, i);
-            out.text[n] = static_cast<char>(static_cast<unsigned char>(Cp1251Byte(step.code)));
+            const Utf8Step step = DecodeUtf8(s, i);
+            out.b[n] = static_cast<char>(static_cast<unsigned char>(Cp1251Byte(step.code)));
             i += step.length;
         }
         return out;
     }
-    static constexpr Bytes Stored = Make();
+    template <std::size_t... I> static constexpr const auto& Stored(std::index_sequence<I...>) {
+        constexpr Bytes bytes = Make();
+        return Cp1251Text<bytes.b[I]...>::text;
+    }
 };
 
 // The first 255 bytes of s (a short text's capacity).
@@ -111,8 +119,17 @@ std::string Utf8ToCp1251(std::string_view s);
 
 // "Отмена"_w1251: the Windows-1251 bytes of a UTF-8 literal, converted by the compiler and kept as
 // a char array, so it stands wherever a string literal does (constexpr tables, default arguments);
-// a letter outside the code page, or malformed UTF-8, does not compile.
-template <zoz::Utf8Literal S>
-requires(zoz::Cp1251Length(S.View()) >= 0) consteval const auto& operator""_w1251() {
-    return zoz::Cp1251Bytes<S>::Stored.text;
+// a letter outside the code page, or malformed UTF-8, does not compile. The literal comes as its
+// characters (a form both GCC and clang take).
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#endif
+template <typename Ch, Ch... C>
+requires(std::is_same_v<Ch, char> && zoz::Cp1251Of<C...>::Length >= 0) constexpr const auto& operator""_w1251() {
+    using Text = zoz::Cp1251Of<C...>;
+    return Text::Stored(std::make_index_sequence<static_cast<std::size_t>(Text::Length)>());
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif

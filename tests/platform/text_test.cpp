@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 TEST(Text, Cp1251RoundTrip) {
     std::string ru = "Отмена Ёё №"_w1251;
@@ -22,8 +23,18 @@ TEST(Text, Cp1251RoundTrip) {
 static_assert(std::string_view("Ёё№«»„“”"_w1251) == "\xA8\xB8\xB9\xAB\xBB\x84\x93\x94");
 static_assert(sizeof("АЯая"_w1251) == 5 && "АЯая"_w1251[3] == '\xFF');
 
-template <zoz::Utf8Literal S>
-concept ConvertsToCp1251 = requires { operator""_w1251<S>(); };
+// Whether the literal operator takes a text: its UTF-8 bytes, passed as the compiler passes them.
+template <std::size_t N> struct Utf8Text {
+    char bytes[N]{};
+    consteval Utf8Text(const char (&s)[N]) {
+        for (std::size_t i = 0; i < N; ++i)
+            bytes[i] = s[i];
+    }
+};
+template <Utf8Text S, std::size_t... I> constexpr bool ConvertsAt(std::index_sequence<I...>) {
+    return requires { operator""_w1251<char, S.bytes[I]...>(); };
+}
+template <Utf8Text S> constexpr bool ConvertsToCp1251 = ConvertsAt<S>(std::make_index_sequence<sizeof(S.bytes) - 1>());
 static_assert(ConvertsToCp1251<"Отмена Ёё №">);
 static_assert(!ConvertsToCp1251<"ä">);   // a letter the code page lacks
 static_assert(!ConvertsToCp1251<"中">);  // nor this one
