@@ -14,6 +14,7 @@
 
 #include "platform/input.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/mesh.h"
 
@@ -26,7 +27,7 @@ class PointMarks : public zoz::test::GlMeshTest {
   protected:
     static void TearDownTestSuite() {
         GlMeshTest::TearDownTestSuite();
-        zoz::ResetPointMarks();
+        zoz::test::ResetModules();
     }
     static void View() {
         zoz::test::ClearGl();

@@ -14,6 +14,7 @@
 #include "platform/input.h"
 #include "platform/shell.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/mesh.h"
 
@@ -29,8 +30,7 @@ class SphereMarksGl : public zoz::test::GlMeshTest {
   protected:
     static void TearDownTestSuite() {
         GlMeshTest::TearDownTestSuite();
-        zoz::ResetPointMarks();
-        zoz::ResetMeshMarks();
+        zoz::test::ResetModules();
     }
     void View(const GlVokKoor& pan) {
         zoz::test::ClearGl();
