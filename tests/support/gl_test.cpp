@@ -1,4 +1,6 @@
 #include "tests/support/gl_test.h"
+#include "tests/support/reset_modules.h"
+#include "toolkit/geometry/koor_ops.h"
 
 #include "toolkit/geometry/mesh.h"
 
@@ -119,6 +121,20 @@ void GlMeshTest::SetUpTestSuite() {
 
 void GlMeshTest::TearDownTestSuite() {
     FreeSharedMeshes();
+}
+
+void GlMarksTest::TearDownTestSuite() {
+    GlMeshTest::TearDownTestSuite();
+    ResetModules();
+}
+
+void GlMarksTest::View() {
+    ClearGl();
+    glDisable(GL_TEXTURE_2D);
+    glTranslatef(0.2f, -0.1f, -6);
+    glRotatef(33, 1, 0, 0);
+    glRotatef(-20, 0, 1, 0);
+    SetColor({0, 1, 0, 0.7});
 }
 
 } // namespace zoz::test

@@ -56,4 +56,13 @@ class GlMeshTest : public GlTest {
     static void TearDownTestSuite();
 };
 
+// GlMeshTest for the mark drawers: every module reset after the suite, the drawers' kept arrays
+// with them, and the view their pictures are taken in.
+class GlMarksTest : public GlMeshTest {
+  protected:
+    static void TearDownTestSuite();
+    // Cleared and untextured, a slanting perspective view six units off, translucent green.
+    static void View();
+};
+
 } // namespace zoz::test

@@ -11,7 +11,6 @@
 
 #include "platform/input.h"
 #include "tests/support/gl_test.h"
-#include "tests/support/reset_modules.h"
 #include "toolkit/geometry/koor_ops.h"
 
 namespace {
@@ -25,20 +24,8 @@ bool AnyColour(const Picture& p) {
     return false;
 }
 
-class MeshMarks : public zoz::test::GlMeshTest {
+class MeshMarks : public zoz::test::GlMarksTest {
   protected:
-    static void TearDownTestSuite() {
-        GlMeshTest::TearDownTestSuite();
-        zoz::test::ResetModules();
-    }
-    static void View() {
-        zoz::test::ClearGl();
-        glDisable(GL_TEXTURE_2D);
-        glTranslatef(0.2f, -0.1f, -6);
-        glRotatef(33, 1, 0, 0);
-        glRotatef(-20, 0, 1, 0);
-        SetColor({0, 1, 0, 0.7});
-    }
     // The picture of o marked at every point one by one, and from the kept list.
     static void ExpectSamePicture(const GlVokObj3& o, const std::vector<GlVokKoor>& at, double scale) {
         View();

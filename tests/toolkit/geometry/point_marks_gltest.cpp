@@ -14,7 +14,6 @@
 
 #include "platform/input.h"
 #include "tests/support/gl_test.h"
-#include "tests/support/reset_modules.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/mesh.h"
 
@@ -23,20 +22,11 @@ namespace {
 using zoz::test::ReadPicture;
 using Picture = std::vector<uint8_t>;
 
-class PointMarks : public zoz::test::GlMeshTest {
+class PointMarks : public zoz::test::GlMarksTest {
   protected:
-    static void TearDownTestSuite() {
-        GlMeshTest::TearDownTestSuite();
-        zoz::test::ResetModules();
-    }
     static void View() {
-        zoz::test::ClearGl();
-        glDisable(GL_TEXTURE_2D);
+        GlMarksTest::View();
         glDisable(GL_LIGHTING);
-        glTranslatef(0.2f, -0.1f, -6);
-        glRotatef(33, 1, 0, 0);
-        glRotatef(-20, 0, 1, 0);
-        SetColor({0, 1, 0, 0.7});
     }
     static Picture OneByOne(const GlVokObj3& o, const std::vector<GlVokKoor>& at, double scale) {
         View();

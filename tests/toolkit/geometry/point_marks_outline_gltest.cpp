@@ -14,7 +14,6 @@
 #include "platform/input.h"
 #include "platform/shell.h"
 #include "tests/support/gl_test.h"
-#include "tests/support/reset_modules.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/geometry/mesh.h"
 
@@ -26,12 +25,8 @@ using Picture = std::vector<uint8_t>;
 // Colour steps the lighting, interpolated over other triangles, may move inside a ball.
 constexpr int Shade = 3;
 
-class SphereMarksGl : public zoz::test::GlMeshTest {
+class SphereMarksGl : public zoz::test::GlMarksTest {
   protected:
-    static void TearDownTestSuite() {
-        GlMeshTest::TearDownTestSuite();
-        zoz::test::ResetModules();
-    }
     void View(const GlVokKoor& pan) {
         zoz::test::ClearGl();
         zoz::ApplyShellFog();
