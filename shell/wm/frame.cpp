@@ -6,6 +6,7 @@
 #include "platform/gl_window.h"
 #include "platform/input.h"
 #include "shell/wm/widget_input.h"
+#include "toolkit/geometry/draw_batch.h"
 #include "toolkit/geometry/plane.h"
 #include "toolkit/geometry/unproject.h"
 #include "toolkit/widgets/button.h"
@@ -99,12 +100,88 @@ void zoz::WmSetupGuiGl() {
     glDisable(GL_LIGHTING);
 }
 
+namespace {
+
+// The opaque bodies of the windows as this frame draws them: covers[k] for k < counts[i] are those
+// of the windows above window i, the highest first.
+struct Covers {
+    std::vector<zoz::BatchBox> boxes;
+    std::vector<std::size_t> counts;
+    bool on = true;
+};
+Covers FrameCovers;
+
+// A pixel drawn with alpha 1 then replaces what lay beneath, in every channel.
+bool ReplacingBlend() {
+    GLint src = 0, dst = 0, env = 0;
+    glGetIntegerv(GL_BLEND_SRC, &src);
+    glGetIntegerv(GL_BLEND_DST, &dst);
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &env);
+    const bool blend = glIsEnabled(GL_BLEND) == GL_TRUE;
+    return (!blend || (src == GL_SRC_ALPHA && dst == GL_ONE_MINUS_SRC_ALPHA)) && env == GL_MODULATE &&
+           glIsEnabled(GL_ALPHA_TEST) == GL_FALSE && glIsEnabled(GL_COLOR_LOGIC_OP) == GL_FALSE;
+}
+
+// Every window lies in one plane square to the view axis: all its pixels take one depth, the
+// same in every window.
+bool OneFlatDepth() {
+    GLdouble mv[16], pr[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    if (mv[2] != 0 || mv[6] != 0 || pr[2] != 0 || pr[6] != 0 || pr[3] != 0 || pr[7] != 0) return false;
+    const double z = WndList.front()->GlTopLeft.z;
+    return std::all_of(WndList.begin(), WndList.end(), [z](const GlVokWnd* w) {
+        return w->GlTopLeft.z == z && w->GlBottomRight.z == z && w->GlCaptionCorner.z == z;
+    });
+}
+
+// Every window glided, then drawn, its primitives that a higher window's opaque body will paint
+// over left out. All windows take one depth, and the depth test passes equal depths, so such a
+// body's pixels pass it or fail it as they would over the left-out primitives.
+void DrawWindowsCovered() {
+    Covers& c = FrameCovers;
+    const std::size_t n = WndList.size();
+    for (std::size_t i = 0; i < n; ++i)
+        zoz::WndGlide(*WndList[i], static_cast<int32_t>(i + 1));
+    c.boxes.clear();
+    c.counts.assign(n, 0);
+    GLint depthFunc = GL_LESS;
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+    const bool replacing =
+        n > 1 && ReplacingBlend() && OneFlatDepth() &&
+        (glIsEnabled(GL_DEPTH_TEST) == GL_FALSE || depthFunc == GL_LEQUAL || depthFunc == GL_ALWAYS);
+    for (std::size_t i = n; i-- > 0;) {
+        c.counts[i] = c.boxes.size();
+        zoz::BatchBox box;
+        if (replacing && zoz::WndOpaqueBodyBox(*WndList[i], i + 1 == n, box)) c.boxes.push_back(box);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        zoz::BatchSetCovers(c.boxes.data(), c.counts[i]);
+        DrawGlidedWindow(*WndList[i], static_cast<int32_t>(i + 1));
+    }
+    zoz::BatchSetCovers(nullptr, 0);
+}
+
+} // namespace
+
 void zoz::WmDrawWindows() {
+    // A window's paint procedure may draw anything, anywhere, and change the other windows: then
+    // each is glided and drawn in turn, whole.
+    const bool painted =
+        std::any_of(WndList.begin(), WndList.end(), [](const GlVokWnd* w) { return w->PaintProc; });
+    if (Drawing() && FrameCovers.on && !painted) {
+        DrawWindowsCovered();
+        return;
+    }
     for (std::size_t i = 0; i < WndList.size(); ++i) {
         GlVokWnd* w = WndList[i];
         DrawWindow(w, static_cast<int32_t>(i + 1));
         if (w->PaintProc && Drawing()) w->PaintProc(w);
     }
+}
+
+void zoz::WmSetCovering(bool on) {
+    FrameCovers.on = on;
 }
 
 GlVokKoor zoz::CursorOnPlaneLinear() {
@@ -191,6 +268,7 @@ void zoz::WmEndFrameGl() {
 
 void zoz::ResetWindowManager() {
     EndDrag();
+    FrameCovers = {};
     ResetWidgetInput();
     WmOpenSystemMenu = nullptr;
     ResetContextMenus();

@@ -40,6 +40,9 @@ void WmRunProcedures();
 void WmRunOutOfTurn();
 void WmSetupGuiGl();
 void WmDrawWindows();
+// Whether WmDrawWindows leaves out what a higher window's opaque body paints over (on unless
+// switched off, to compare the two).
+void WmSetCovering(bool on);
 void WmRunContextMenu();
 bool WmNoContextMenuOpen();
 GlVokKoor WmCursorOnPlane();

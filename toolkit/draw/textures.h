@@ -34,6 +34,13 @@ void DeleteTexture(uint32_t& name);
 void FreeTextureRecord(GlVokFriend& contact);
 
 namespace zoz {
-// Empties TextureList (tests); the GL textures are left alone.
+// Whether linear filtering of the texture's first level, at texture coordinates within
+// [s0, s1] x [t0, t1], can only read opaque texels (alpha 255), the texture repeating or clamped
+// at its edges; a texel more is taken round the ones the filter reads. `width` and `height` get
+// the level's size (0 for no texture). The level is read back from GL at the first question about
+// a texture and kept.
+bool TextureRegionOpaque(uint32_t texture, double s0, double t0, double s1, double t1, int& width,
+                         int& height);
+// Empties TextureList and the kept texel tables (tests); the GL textures are left alone.
 void ResetTextures();
 } // namespace zoz

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace zoz {
 
@@ -36,6 +37,9 @@ struct Recorder {
     BatchList list;
     long draws = 0;
     long unflushed = 0; // vertices sent since the last glFlush
+    const BatchBox* covers = nullptr;
+    std::size_t coverCount = 0;
+    long covered = 0;
 };
 
 Recorder R;
@@ -56,8 +60,8 @@ void ReadCurrent() {
     R.glTexture = R.texture = static_cast<uint32_t>(bound);
 }
 
-void ReadView() {
-    R.viewStale = false;
+// Eye to window as GL has it now: projection x modelview, and the viewport.
+void ReadMatrices(double* matrix, double* viewport) {
     GLdouble mv[16], pr[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, mv);
     glGetDoublev(GL_PROJECTION_MATRIX, pr);
@@ -66,12 +70,17 @@ void ReadView() {
             double v = 0;
             for (int k = 0; k < 4; ++k)
                 v += pr[k * 4 + r] * mv[c * 4 + k];
-            R.matrix[c * 4 + r] = v;
+            matrix[c * 4 + r] = v;
         }
     GLint vp[4];
     glGetIntegerv(GL_VIEWPORT, vp);
     for (int i = 0; i < 4; ++i)
-        R.viewport[i] = vp[i];
+        viewport[i] = vp[i];
+}
+
+void ReadView() {
+    R.viewStale = false;
+    ReadMatrices(R.matrix, R.viewport);
     GLfloat width = 1;
     glGetFloatv(GL_LINE_WIDTH, &width);
     // Half a wide line, a pixel of smoothing fringe and a pixel of rounding.
@@ -135,27 +144,33 @@ void Draw() {
     SendCurrent();
 }
 
-// The primitive's window rectangle; everything when a corner lies behind the eye or is not a number.
-BatchBox PrimBox() {
+// The window rectangle of points, grown by `reach`; everything when a point lies behind the eye or
+// is not a number.
+template <class Points>
+BatchBox ProjectedBox(const double* m, const double* viewport, const Points& points, float reach) {
     constexpr float inf = INFINITY;
     BatchBox box{inf, inf, -inf, -inf};
-    const double* m = R.matrix;
-    for (const BatchVertex& v : R.prim) {
+    for (const auto& v : points) {
         const double cx = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
         const double cy = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
         const double cw = m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15];
         if (!(cw > 1e-9) || !std::isfinite(cx + cy)) return {-inf, -inf, inf, inf};
         // Kept within float range: a point just in front of the eye lands far off screen.
         const auto wx =
-            static_cast<float>(std::clamp(R.viewport[0] + (cx / cw + 1) * 0.5 * R.viewport[2], -1e30, 1e30));
+            static_cast<float>(std::clamp(viewport[0] + (cx / cw + 1) * 0.5 * viewport[2], -1e30, 1e30));
         const auto wy =
-            static_cast<float>(std::clamp(R.viewport[1] + (cy / cw + 1) * 0.5 * R.viewport[3], -1e30, 1e30));
+            static_cast<float>(std::clamp(viewport[1] + (cy / cw + 1) * 0.5 * viewport[3], -1e30, 1e30));
         box.x0 = std::min(box.x0, wx), box.x1 = std::max(box.x1, wx);
         box.y0 = std::min(box.y0, wy), box.y1 = std::max(box.y1, wy);
     }
-    box.x0 -= R.reach, box.y0 -= R.reach, box.x1 += R.reach, box.y1 += R.reach;
+    box.x0 -= reach, box.y0 -= reach, box.x1 += reach, box.y1 += reach;
     if (!std::isfinite(box.x0 + box.y0 + box.x1 + box.y1)) return {-inf, -inf, inf, inf};
     return box;
+}
+
+// The primitive's window rectangle with the rasteriser's reach.
+BatchBox PrimBox() {
+    return ProjectedBox(R.matrix, R.viewport, R.prim, R.reach);
 }
 
 } // namespace
@@ -200,6 +215,29 @@ std::size_t BatchPlace(BatchList& list, const BatchKey& key, const BatchVertex* 
     }
     list.last = static_cast<int>(target);
     return target;
+}
+
+bool BoxCovered(const BatchBox& box, const BatchBox* covers, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const BatchBox& c = covers[i];
+        if (c.x0 <= box.x0 && box.x1 <= c.x1 && c.y0 <= box.y0 && box.y1 <= c.y1) return true;
+    }
+    return false;
+}
+
+void BatchSetCovers(const BatchBox* covers, std::size_t count) {
+    R.covers = count > 0 ? covers : nullptr;
+    R.coverCount = R.covers ? count : 0;
+}
+
+BatchBox BatchWindowBox(const GlVokKoor* points, std::size_t count) {
+    double matrix[16], viewport[4];
+    ReadMatrices(matrix, viewport);
+    return ProjectedBox(matrix, viewport, std::span<const GlVokKoor>(points, count), 0);
+}
+
+long BatchCoveredCount() {
+    return R.covered;
 }
 
 void BatchClear(BatchList& list) {
@@ -311,8 +349,13 @@ void GlEnd() {
     const std::size_t whole = R.mode == GL_QUADS ? 4 : 2;
     R.prim.resize(R.prim.size() / whole * whole);
     if (R.prim.empty()) return;
+    const BatchBox box = PrimBox();
+    if (BoxCovered(box, R.covers, R.coverCount)) {
+        ++R.covered;
+        return;
+    }
     BatchKey key{R.texturing, R.texturing ? R.texture : 0, R.mode};
-    BatchPlace(R.list, key, R.prim.data(), R.prim.size(), PrimBox());
+    BatchPlace(R.list, key, R.prim.data(), R.prim.size(), box);
 }
 
 void SetBatching(bool on) {
@@ -329,7 +372,9 @@ void ResetBatching() {
     R.direct = R.inPrim = false;
     BatchClear(R.list);
     R.prim.clear();
-    R.draws = R.unflushed = 0;
+    R.draws = R.unflushed = R.covered = 0;
+    R.covers = nullptr;
+    R.coverCount = 0;
 }
 
 } // namespace zoz

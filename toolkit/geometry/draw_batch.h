@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/koor.h"
+
 namespace zoz {
 
 struct BatchVertex {
@@ -67,6 +69,19 @@ void GlBegin(uint32_t mode); // GL_QUADS and GL_LINES are recorded, any other ki
 void GlTexCoord(float s, float t);
 void GlVertex(float x, float y, float z);
 void GlEnd();
+
+// Window rectangles that opaque drawing still to come will paint over wholly, each pixel of them
+// then depending on that drawing alone. While they are set (until set again), a recorded
+// primitive whose box lies inside one of them is left out: nothing of it would show. The caller
+// keeps the array alive meanwhile.
+void BatchSetCovers(const BatchBox* covers, std::size_t count);
+// Whether `box` lies inside one of the covers.
+bool BoxCovered(const BatchBox& box, const BatchBox* covers, std::size_t count);
+// The window rectangle (no reach added) of the points under the current matrices and viewport;
+// everything when one lies behind the eye.
+BatchBox BatchWindowBox(const GlVokKoor* points, std::size_t count);
+// Recorded primitives left out under a cover since the last reset.
+long BatchCoveredCount();
 
 // Batching can be switched off (immediate drawing) to compare the two.
 void SetBatching(bool on);

@@ -1,6 +1,7 @@
 #include "toolkit/window/window_draw.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/gl_window.h"
 #include "toolkit/draw/skin.h"
@@ -8,6 +9,7 @@
 #include "toolkit/geometry/draw_batch.h"
 #include "toolkit/geometry/koor_ops.h"
 #include "toolkit/draw/text.h"
+#include "toolkit/draw/textures.h"
 #include "toolkit/widgets/button.h"
 #include "toolkit/widgets/check_box.h"
 #include "toolkit/widgets/combo_box.h"
@@ -113,7 +115,35 @@ double zoz::WndGlide(GlVokWnd& w, int32_t place) {
         const double near = WndOpaqueDistance * ph;
         w.Opacity = d <= near ? 1 : (near / d) * (near / d);
     }
+    return WndCaptionSize(w);
+}
+
+double zoz::WndCaptionSize(const GlVokWnd& w) {
     return WndCaptionHeight * KoorDistance(w.GlCaptionCorner, StripTopRight(w));
+}
+
+bool zoz::WndOpaqueBodyBox(const GlVokWnd& w, bool onTop, BatchBox& box) {
+    const GlVokSkin* skin = ActiveSkin();
+    if (!w.Body || !skin || skin->TYPEWINDOWTEXTURE != 0) return false;
+    const SkinPart part = WindowSkinPart(*skin, false, onTop);
+    const uint32_t texture = SkinSlotTexture(*skin, part.slot);
+    // The alpha the body is drawn with, as SetColorAlpha makes it.
+    if (texture == 0 || static_cast<float>(part.color.d * w.Opacity) != 1.0f) return false;
+    const NineSlicePiece middle =
+        NineSlicePieces(w.GlTopLeft, w.GlBottomRight, w.Scale, NineSliceNumbers(part.numbers))[4];
+    if (!(middle.c1.x < middle.c2.x && middle.c1.y > middle.c2.y)) return false; // pieces turned inside out
+    // Its texture coordinates as DrawTexQuadRect sends them.
+    const double s0 = middle.t1.x, s1 = middle.t2.x, t0 = 1 - middle.t1.y, t1 = 1 - middle.t2.y;
+    int width = 0, height = 0;
+    if (!TextureRegionOpaque(texture, s0, t0, s1, t1, width, height)) return false;
+    const GlVokKoor corners[2] = {middle.c1, middle.c2};
+    box = BatchWindowBox(corners, 2);
+    // Magnified well beyond a texel a pixel, it is filtered from the first level alone.
+    if (!(box.x1 - box.x0 >= 2 * std::abs(s1 - s0) * width &&
+          box.y1 - box.y0 >= 2 * std::abs(t1 - t0) * height))
+        return false;
+    box = {box.x0 + 1, box.y0 + 1, box.x1 - 1, box.y1 - 1};
+    return box.x0 < box.x1 && box.y0 < box.y1;
 }
 
 double zoz::CaptionWidthUnit(double s, double tw, double stripWidth) {
@@ -124,8 +154,12 @@ double zoz::CaptionWidthUnit(double s, double tw, double stripWidth) {
 
 void DrawWindow(GlVokWnd* wnd, int32_t place) {
     if (!wnd) return;
-    GlVokWnd& w = *wnd;
-    const double s = zoz::WndGlide(w, place);
+    zoz::WndGlide(*wnd, place);
+    DrawGlidedWindow(*wnd, place);
+}
+
+void DrawGlidedWindow(GlVokWnd& w, int32_t place) {
+    const double s = zoz::WndCaptionSize(w);
     if (!zoz::PlatformHasWindow()) {
         PlaceWidgets(w);
         return;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/koor.h"
+#include "toolkit/geometry/draw_batch.h"
 
 struct GlVokWnd;
 
@@ -11,6 +12,8 @@ struct GlVokWnd;
 // Without a GL window only the glide, the opacity and the widget state that drawing works out
 // (list-box rows and scroll buttons, combo-box unfolding) are computed. Nil window: nothing.
 void DrawWindow(GlVokWnd* wnd, int32_t place);
+// DrawWindow after its glide step (zoz::WndGlide) was made this frame: the drawing alone.
+void DrawGlidedWindow(GlVokWnd& wnd, int32_t place);
 // The window's top-left and bottom-right GL corners as last placed by DrawWindow.
 void WndCorners(const GlVokWnd* wnd, GlVokKoor& first, GlVokKoor& second);
 
@@ -28,6 +31,15 @@ constexpr int32_t WndCornerSegments = 8;   // segments per corner of the flat pa
 // The glide and opacity step of DrawWindow alone (no GL). Returns the caption size (0.325 times
 // the caption-strip height after the step).
 double WndGlide(GlVokWnd& wnd, int32_t place);
+
+// The caption size of the window as placed now: 0.325 times its caption-strip height.
+double WndCaptionSize(const GlVokWnd& wnd);
+
+// The window rectangle inside which the window's body, drawn now as DrawGlidedWindow draws it
+// (onTop: as the top window), paints every pixel opaquely, whatever lies beneath: the middle
+// piece of a skinned body at full opacity, drawn magnified from texels that are all opaque there,
+// less a pixel round. Needs the GL context and the GUI's blending; false where there is none.
+bool WndOpaqueBodyBox(const GlVokWnd& wnd, bool onTop, BatchBox& box);
 
 // The width unit that fits a caption of measured width tw (at size s) into a strip of width
 // stripWidth: s while it fits in 92 % of the strip, else s narrowed to exactly 92 %.

@@ -1,7 +1,7 @@
 // The windows drawn batched and drawn immediately give the same picture, pixel for pixel: in the
 // built-in look and skinned with the shipped resource set, with windows still gliding in
-// (translucent, overlapping) and settled. Leaving out the quads of blank glyphs changes no pixel
-// either.
+// (translucent, overlapping) and settled. Leaving out the quads of blank glyphs, or what a higher
+// window's opaque body paints over, changes no pixel either.
 #include <GL/gl.h>
 #include <functional>
 #include <string>
@@ -137,6 +137,31 @@ TEST_F(BatchedDrawing, LeavingOutBlankGlyphsChangesNoPixel) {
     zoz::ResetWindowList();
     ExpectSamePicture(80, usePath, 0);
     font.blank = blank;
+}
+
+TEST_F(BatchedDrawing, LeavingOutWhatOpaqueBodiesPaintOverChangesNoPixel) {
+    ASSERT_NE(CurrentSkin, -1) << "the shipped skin did not load";
+    long covered = 0;
+    auto usePath = [&](bool covering) {
+        zoz::WmSetCovering(covering);
+        covered = zoz::BatchCoveredCount();
+    };
+    ExpectSamePicture(3, usePath, 0);
+    zoz::ResetWindowList();
+    ExpectSamePicture(80, usePath, 0);
+    EXPECT_GT(zoz::BatchCoveredCount(), covered) << "nothing of the settled windows was left out";
+    zoz::WmSetCovering(true);
+}
+
+TEST_F(BatchedDrawing, AWindowWithAPaintProcedureLeavesEveryWindowWhole) {
+    zoz::demo::OpenDemoScene(4);
+    GlVokWnd* lowest = WndList.front();
+    WndSetPaintProc(lowest, [](GlVokWnd*) {});
+    for (int i = 0; i < 80; ++i)
+        Frame(true);
+    const long covered = zoz::BatchCoveredCount();
+    Frame(true);
+    EXPECT_EQ(zoz::BatchCoveredCount(), covered);
 }
 
 } // namespace
