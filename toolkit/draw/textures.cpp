@@ -66,7 +66,8 @@ OpacityTable ReadOpacity(uint32_t texture) {
 int TexelSpans(double c0, double c1, int n, int (&lo)[3], int (&hi)[3]) {
     const double a = std::floor(std::min(c0, c1) * n - 0.5) - 1,
                  b = std::floor(std::max(c0, c1) * n - 0.5) + 2;
-    if (!(b - a + 1 < n)) { // also for coordinates that are not numbers
+    // The whole level also for coordinates far off it or not numbers.
+    if (!(b - a + 1 < n && std::abs(a) < 1e9 && std::abs(b) < 1e9)) {
         lo[0] = 0, hi[0] = n - 1;
         return 1;
     }

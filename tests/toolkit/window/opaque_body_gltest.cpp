@@ -58,6 +58,12 @@ TEST_F(OpaqueBody, OnlyAFullyOpaqueMagnifiedMiddlePieceCovers) {
              k.ARREALWINDOW1 = {0, 0.25, 0.25, 0.25};
          },
          false},
+        {"slice numbers far off the texture, the middle reading a clear texel",
+         {{0, 16}},
+         [](GlVokSkin& k, GlVokWnd&) {
+             k.ARREALWINDOW1 = {1e12, 0.25, 1 - 1e12, 0.25}; // the middle at s = 1e12
+         },
+         false},
         {"drawn at alpha 0.99", {}, [](GlVokSkin& k, GlVokWnd&) { k.COLORWINDOWTEXTURE1.d = 0.99; }, false},
         {"fading", {}, [](GlVokSkin&, GlVokWnd& w) { w.Opacity = 0.5; }, false},
         {"skinned panels hidden", {}, [](GlVokSkin& k, GlVokWnd&) { k.TYPEWINDOWTEXTURE = 1; }, false},
